@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+#include "engines/postfix_token.h"
+#include "engines/token_counts.h"
+#include "engines/view_state.h"
+
+namespace qx {
+
+constexpr int kFinestAccuracy = 1;
+constexpr int kCoarsestAccuracy = 5;
+
+/// Which side of a 2D curve is shaded.
+enum class Inequality {
+    None,
+    Greater,  ///< Where left > right.
+    Less,     ///< Where left < right.
+};
+
+/// One side of "=", in postfix order.
+struct PostfixSide {
+    std::vector<PostfixToken> tokens;
+    TokenCounts counts;
+};
+
+/// What every engine is asked.
+struct EngineCall {
+    PostfixSide left;  ///< Not read for y = f(x).
+    PostfixSide right;
+    /// With a level outside 1 to 5 an engine samples as in its previous call, and not at all if there was none.
+    int accuracy = kCoarsestAccuracy;
+    ViewState view;
+    int extraRounds = 0;                       ///< Halving rounds on top of the level's; 2D and 3D.
+    Inequality inequality = Inequality::None;  ///< 2D only.
+    /// A 2D or 3D engine gives up as soon as it has found more points than this; see `EngineResult::tooManyPoints`.
+    std::size_t pointLimit = std::numeric_limits<std::size_t>::max();
+};
+
+}  // namespace qx
