@@ -61,8 +61,9 @@ std::string calculatorText(double value) {
     if (exponent >= kLowestPlainExponent && exponent <= kHighestPlainExponent)
         return shortestText(leadingNumber(rounded));
 
-    const std::string power = exponent < 0 ? "(" + std::to_string(exponent) + ")" : std::to_string(exponent);
-    return shortestText(leadingNumber(rounded.substr(0, mark))) + "*10^" + power;
+    const std::string mantissa = shortestText(leadingNumber(rounded.substr(0, mark)));
+    const std::string power = std::to_string(exponent);
+    return exponent < 0 ? mantissa + "*10^(" + power + ")" : mantissa + "*10^" + power;
 }
 
 double leadingNumber(std::string_view text) {

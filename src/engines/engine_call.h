@@ -13,6 +13,10 @@ namespace qx {
 constexpr int kFinestAccuracy = 1;
 constexpr int kCoarsestAccuracy = 5;
 
+constexpr bool isAccuracyLevel(int level) {
+    return level >= kFinestAccuracy && level <= kCoarsestAccuracy;
+}
+
 /// Which side of a 2D curve is shaded.
 enum class Inequality {
     None,

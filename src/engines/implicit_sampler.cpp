@@ -1,0 +1,66 @@
+#include "engines/implicit_sampler.h"
+
+#include <algorithm>
+
+#include "engines/grid_scan.h"
+#include "engines/operations.h"
+#include "engines/refinement.h"
+#include "engines/steps.h"
+
+namespace qx {
+namespace {
+
+// By level, from the finest.
+constexpr Resolution kPlaneLevels[] = {{1, 1}, {2, 2}, {4, 3}, {8, 4}, {8, 3}};
+constexpr Resolution kSpaceLevels[] = {{10, 2}, {20, 3}, {10, 1}, {20, 2}, {40, 2}};
+
+/// After as many halvings as a double has bits, a cell is no wider than the rounding of its coordinates.
+constexpr int kMaxRounds = 52;
+
+template <int D>
+GridAxis layAxis(double cellSide, double zoom, double stretch, double centre) {
+    // The two forms round differently, and the last bit decides whether a grid line meets a root or a pole exactly.
+    const auto toWorld = [&](double viewUnits) {
+        return D == 2 ? viewUnits * (1 / zoom) * (1 / stretch) : viewUnits / (zoom * stretch);
+    };
+    const double step = toWorld(cellSide);
+    // A tenth of a step beyond the edge keeps the last line despite accumulated rounding.
+    const double end = toWorld(kWindowReach) + centre + 0.1 * step;
+    return {stepsBelow(toWorld(-kWindowReach) + centre, end, step), step};
+}
+
+template <int D>
+std::array<GridAxis, D> layGrid(double cellSide, const ViewState& view) {
+    const double stretches[] = {view.stretchX, view.stretchY, view.stretchZ};
+    const double centre[] = {-view.panX, view.panY, -view.panZ};
+    std::array<GridAxis, D> grid;
+    for (std::size_t axis = 0; axis < D; ++axis)
+        grid[axis] = layAxis<D>(cellSide, view.zoom, stretches[axis], centre[axis]);
+    return grid;
+}
+
+}  // namespace
+
+template <int D>
+EngineResult ImplicitSampler<D>::sample(const EngineCall& call, NanRule nanRule) {
+    if (isAccuracyLevel(call.accuracy))
+        resolution_ = (D == 2 ? kPlaneLevels : kSpaceLevels)[call.accuracy - kFinestAccuracy];
+    resolution_.rounds += std::clamp(call.extraRounds, 0, kMaxRounds - resolution_.rounds);
+    if (!call.view.usable()) return {};
+
+    const std::array<GridAxis, D> grid = layGrid<D>(resolution_.cellSide, call.view);
+    if (std::any_of(grid.begin(), grid.end(), [](const GridAxis& axis) { return axis.lines.empty(); })) return {};
+
+    const Formula difference = Formula::difference(call.left.tokens, call.right.tokens, nanRule);
+    std::vector<Vec2> region;
+    Crossings<D> crossings = scanGrid<D>(difference, grid, D == 2 ? call.inequality : Inequality::None, region);
+    EngineResult result = refine<D>(difference, std::move(crossings), resolution_.rounds, call.pointLimit);
+    result.region = std::move(region);
+    result.cellSize = {grid[0].step, grid[1].step, D == 3 ? grid.back().step : kNan};
+    return result;
+}
+
+template class ImplicitSampler<2>;
+template class ImplicitSampler<3>;
+
+}  // namespace qx
