@@ -1,0 +1,37 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <atomic>
+
+#include "server/document_store.h"
+#include "server/options.h"
+
+namespace qx {
+
+/// Carries the service over HTTPS, with the limits that keep a hostile request from harming it.
+class HttpsServer {
+public:
+    /// Opens the store, loads the certificate and takes the port; throws `std::runtime_error` when one of them fails.
+    explicit HttpsServer(const ServerOptions& options);
+
+    /// With the port that was picked, if the options left it open.
+    const ListenAddress& address() const { return address_; }
+
+    /// Serves until `stop`, then finishes the requests under way. False when the socket failed instead.
+    bool run();
+
+    /// For another thread than that of `run`, which it may overtake.
+    void stop();
+
+private:
+    void addRoutes();
+    void bind();
+
+    DocumentStore store_;
+    ListenAddress address_;
+    httplib::SSLServer server_;
+    std::atomic<bool> ended_ = false;
+};
+
+}  // namespace qx

@@ -1,0 +1,57 @@
+#include "server/options.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace qx {
+namespace {
+
+std::optional<ListenAddress> parseAddress(std::string_view text) {
+    ListenAddress address;
+    if (const std::size_t colon = text.rfind(':'); colon != std::string_view::npos) {
+        std::string_view host = text.substr(0, colon);
+        if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+        if (!host.empty()) address.host = host;
+        text.remove_prefix(colon + 1);
+    }
+
+    std::uint16_t port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    address.port = port;
+    return address;
+}
+
+}  // namespace
+
+std::string ListenAddress::text() const {
+    const bool ipv6 = host.find(':') != std::string::npos;
+    return (ipv6 ? '[' + host + ']' : host) + ':' + std::to_string(port);
+}
+
+std::optional<ServerOptions> parseServerOptions(std::span<const std::string_view> arguments) {
+    if (arguments.size() % 2 != 0) return std::nullopt;
+
+    ServerOptions options;
+    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+        const std::string_view name = arguments[i];
+        const std::string_view value = arguments[i + 1];
+        if (name == "--listen") {
+            const auto address = parseAddress(value);
+            if (!address) return std::nullopt;
+            options.address = *address;
+        } else if (name == "--cert") {
+            options.certificate = value;
+        } else if (name == "--key") {
+            options.key = value;
+        } else if (name == "--store") {
+            options.store = value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.certificate.empty() || options.key.empty() || options.store.empty()) return std::nullopt;
+    return options;
+}
+
+}  // namespace qx

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qx {
+
+struct ListenAddress {
+    std::string host = "127.0.0.1";
+    int port = 0;  ///< 0 picks a free one.
+
+    /// "HOST:PORT", with an IPv6 host in square brackets.
+    std::string text() const;
+};
+
+struct ServerOptions {
+    ListenAddress address;
+    std::filesystem::path certificate;
+    std::filesystem::path key;
+    std::filesystem::path store;
+};
+
+inline constexpr std::string_view kServerUsage =
+    "usage: quorbitanix-server [--listen [HOST:]PORT] --cert FILE --key FILE --store DIR\n"
+    "\n"
+    "  --listen  where to listen; the default host is 127.0.0.1, and port 0, the default, picks a free one\n"
+    "  --cert    the TLS certificate or chain, in PEM form\n"
+    "  --key     its private key, in PEM form\n"
+    "  --store   the folder of the uploaded graphs; made if it is missing\n";
+
+/// Nothing when `arguments`, the command line without the program's name, do not fit `kServerUsage`.
+std::optional<ServerOptions> parseServerOptions(std::span<const std::string_view> arguments);
+
+}  // namespace qx
