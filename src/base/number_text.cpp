@@ -58,8 +58,9 @@ std::string calculatorText(double value) {
         convert([&](const auto& converter, auto* out) { converter.ToExponential(value, 14, out); });
     const std::size_t mark = rounded.find('e');
     const int exponent = std::stoi(rounded.substr(mark + 1));
-    if (exponent >= kLowestPlainExponent && exponent <= kHighestPlainExponent)
+    if (exponent >= kLowestPlainExponent && exponent <= kHighestPlainExponent) {
         return shortestText(leadingNumber(rounded));
+    }
 
     const std::string mantissa = shortestText(leadingNumber(rounded.substr(0, mark)));
     const std::string power = std::to_string(exponent);

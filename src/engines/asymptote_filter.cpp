@@ -111,11 +111,12 @@ void classifyChanges(Probe& probe, std::span<const PointRecord> points, std::siz
 /// A point is false if its cell holds a jump and no root. One without either, where a graph only touches 0, is true.
 Verdicts findFalsePoints(Probe& probe, std::span<const PointRecord> points, std::span<const double> sides,
                          FilterPreset preset) {
-    const int bisections = preset == FilterPreset::Standard ? 14 : 36;
+    const int bisections = preset == FilterPreset::Standard ? 24 : 44;
     Verdicts roots{};
     Verdicts jumps{};
-    for (std::size_t axis = 0; axis < sides.size(); ++axis)
+    for (std::size_t axis = 0; axis < sides.size(); ++axis) {
         classifyChanges(probe, points, axis, sides[axis], bisections, roots, jumps);
+    }
     for (std::size_t lane = 0; lane < points.size(); ++lane) jumps[lane] = jumps[lane] && !roots[lane];
     return jumps;
 }
@@ -146,8 +147,9 @@ std::vector<PointRecord> MaxDiffer2D::evalMaxDiffer2D(const EngineCall& call, Gr
                                        : Formula::difference(call.left.tokens, call.right.tokens, NanRule::Undefined);
     Probe probe(formula);
     std::vector<double> sides(mode == GraphMode::Space ? 3 : 2);
-    for (std::size_t axis = 0; axis < sides.size(); ++axis)
+    for (std::size_t axis = 0; axis < sides.size(); ++axis) {
         sides[axis] = result.cellSize.*kVecAxes[axis] * std::pow(0.5, result.rounds);
+    }
 
     std::vector<PointRecord> kept;
     kept.reserve(result.points.size());

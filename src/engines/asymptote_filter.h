@@ -9,10 +9,10 @@
 namespace qx {
 
 /// How closely the filter looks before it calls a change of sign a jump. Both presets remove every pole and every
-/// step; they differ on curves so steep that they look like a step, such as Y=atan(10^8X).
+/// step; they differ on curves so steep that they look like a step, such as Y=atan(10^12X).
 enum class FilterPreset {
-    Standard,  ///< Looks down to 2^-14 of a cell: what is steeper than that goes. The preset at start.
-    Close,     ///< Looks down to 2^-36 of a cell, and so keeps such curves.
+    Standard,  ///< Looks down to 2^-24 of a cell: what is steeper than that goes. The preset at start.
+    Close,     ///< Looks down to 2^-44 of a cell, and so keeps such curves.
 };
 
 /// The asymptote filter. The samplers take every change of sign for a root, and so draw a false line where the

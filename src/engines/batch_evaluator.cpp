@@ -105,8 +105,9 @@ void BatchEvaluator::run(Program::StageIndex stage, std::size_t lanes, double* v
 
 void BatchEvaluator::examineNans(std::span<double> values, Findings& findings) {
     bool mayBeImaginary = false;
-    for (std::size_t stage = 0; stage < banks_.size(); ++stage)
+    for (std::size_t stage = 0; stage < banks_.size(); ++stage) {
         mayBeImaginary |= banks_[stage][slots_[stage]].metImaginary;
+    }
     const bool nanFails = formula_.nanRule() == NanRule::Fails;
     const bool nanMatters = nanFails || !isWellFormed_ || (mayBeImaginary && findings.firstImaginary > 0);
     if (!nanMatters || !holdsNan(values)) return;

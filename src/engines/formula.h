@@ -18,7 +18,7 @@ struct PointValue {
 };
 
 /// The quantity that an engine samples: one side of an equation, or the difference of both. It refers to the token
-/// lists, which must outlive it. An empty list has the value NaN.
+/// lists, which must outlive it. An empty list and a lone "Deg" have the value NaN.
 class Formula {
 public:
     struct Side {

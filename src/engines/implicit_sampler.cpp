@@ -34,8 +34,9 @@ std::array<GridAxis, D> layGrid(double cellSide, const ViewState& view) {
     const double stretches[] = {view.stretchX, view.stretchY, view.stretchZ};
     const double centre[] = {-view.panX, view.panY, -view.panZ};
     std::array<GridAxis, D> grid;
-    for (std::size_t axis = 0; axis < D; ++axis)
+    for (std::size_t axis = 0; axis < D; ++axis) {
         grid[axis] = layAxis<D>(cellSide, view.zoom, stretches[axis], centre[axis]);
+    }
     return grid;
 }
 
@@ -43,8 +44,9 @@ std::array<GridAxis, D> layGrid(double cellSide, const ViewState& view) {
 
 template <int D>
 EngineResult ImplicitSampler<D>::sample(const EngineCall& call, NanRule nanRule) {
-    if (isAccuracyLevel(call.accuracy))
+    if (isAccuracyLevel(call.accuracy)) {
         resolution_ = (D == 2 ? kPlaneLevels : kSpaceLevels)[call.accuracy - kFinestAccuracy];
+    }
     resolution_.rounds += std::clamp(call.extraRounds, 0, kMaxRounds - resolution_.rounds);
     if (!call.view.usable()) return {};
 

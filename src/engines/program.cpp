@@ -37,10 +37,8 @@ public:
                 stack.push_back(literal(tokens[index].value));
             } else if (isVariable(kind)) {
                 stack.push_back(static_cast<NodeId>(kind) - static_cast<NodeId>(TokenKind::X));
-            } else if (kind == TokenKind::Degrees) {
-                const NodeId scaled = apply(TokenKind::Multiply, stack.back(), literal(std::numbers::pi));
-                stack.back() = apply(TokenKind::Divide, scaled, literal(kHalfTurnInDegrees));
             } else if (operandCount(kind) > 0) {
+                if (takesDegrees(tokens, index)) stack.back() = toRadians(stack.back());
                 const NodeId second = stack.back();
                 if (operandCount(kind) == 2) stack.pop_back();
                 if (index + 1 == tokens.size()) lastOperands_.insert(lastOperands_.end(), {stack.back(), second});
@@ -62,6 +60,11 @@ public:
 
 private:
     NodeId literal(double value) { return intern({.kind = TokenKind::Number, .literal = value}); }
+
+    NodeId toRadians(NodeId degrees) {
+        const NodeId scaled = apply(TokenKind::Multiply, degrees, literal(std::numbers::pi));
+        return apply(TokenKind::Divide, scaled, literal(kHalfTurnInDegrees));
+    }
 
     NodeId intern(const Node& node) {
         const auto key = std::tuple(node.kind, node.first, node.second, std::bit_cast<std::uint64_t>(node.literal));
@@ -126,8 +129,9 @@ Program assignRegisters(const Graph& graph, NodeId value) {
         const Program::StageIndex stage = stageOf(node);
         program.stages[stage].code.push_back({node.kind, registers[id], registers[node.first], registers[node.second]});
         if (lastUses[node.first] == id) spares[stage].push_back(registers[node.first].index);
-        if (lastUses[node.second] == id && node.second != node.first)
+        if (lastUses[node.second] == id && node.second != node.first) {
             spares[stage].push_back(registers[node.second].index);
+        }
     }
 
     program.value = registers[value];
@@ -140,8 +144,9 @@ Program assignRegisters(const Graph& graph, NodeId value) {
 Program compile(const Formula& formula) {
     Graph graph;
     NodeId value = graph.addSide(formula.sides().front().tokens);
-    if (formula.sides().size() == 2)
+    if (formula.sides().size() == 2) {
         value = graph.apply(TokenKind::Subtract, value, graph.addSide(formula.sides().back().tokens));
+    }
     return assignRegisters(graph, value);
 }
 

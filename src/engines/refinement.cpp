@@ -36,14 +36,16 @@ public:
         for (std::size_t axis = 0; axis < D; ++axis) {
             for (std::size_t offset = 0; offset < 3; ++offset) {
                 Lanes& coordinates = coordinates_[axis][offset];
-                for (std::size_t lane = 0; lane < lanes; ++lane)
+                for (std::size_t lane = 0; lane < lanes; ++lane) {
                     coordinates[lane] = cells[lane].low[axis] + offset * halfSize[axis];
+                }
                 evaluator_.setAxis(axis, {coordinates.data(), lanes}, offset);
             }
         }
         for (std::size_t lane = 0; lane < lanes; ++lane) {
-            for (std::size_t corner = 0; corner < kCorners; ++corner)
+            for (std::size_t corner = 0; corner < kCorners; ++corner) {
                 differences_[pointOf(corner, corner)][lane] = cells[lane].differences[corner];
+            }
         }
         for (std::size_t point = 0; point < kPoints; ++point) {
             const BatchEvaluator::Slots offsets{point % 3, point / 3 % 3, point / 9};
@@ -58,8 +60,9 @@ public:
     Cell<D> cellOf(std::size_t lane, std::size_t part) const {
         Cell<D> cell;
         for (std::size_t axis = 0; axis < D; ++axis) cell.low[axis] = coordinate(lane, part, 0, axis);
-        for (std::size_t corner = 0; corner < kCorners; ++corner)
+        for (std::size_t corner = 0; corner < kCorners; ++corner) {
             cell.differences[corner] = differences_[pointOf(part, corner)][lane];
+        }
         return cell;
     }
 
@@ -103,6 +106,7 @@ private:
         double* __restrict firstEdges = firstEdges_[part].data();
         for (std::size_t lane = 0; lane < lanes; ++lane) {
             double first = kEdgeCount;
+#pragma GCC unroll 12  // Leaves the loop over the lanes innermost, to be vectorised.
             for (int edge = kEdgeCount - 1; edge >= 0; --edge) {
                 const bool crossed =
                     changesSign(origin[pointOf(0, kEdges[edge].from)][lane], origin[pointOf(0, kEdges[edge].to)][lane]);

@@ -26,8 +26,9 @@ Ordering orderTokens(TokenSpan infix) {
     std::vector<TokenKind> stack{TokenKind::Number};
     std::size_t openBrackets = 0;
     const auto outputDownTo = [&](int lowest) {
-        for (; !stack.empty() && precedence(stack.back()) >= lowest; stack.pop_back())
+        for (; !stack.empty() && precedence(stack.back()) >= lowest; stack.pop_back()) {
             ordering.postfix.push_back({stack.back()});
+        }
     };
 
     for (const PostfixToken& token : infix) {

@@ -29,8 +29,9 @@ std::optional<Refusal> translate(const Symbols& text, GraphMode mode, ParsedEqua
 
     std::optional<PostfixSide> left = orderSide(infix.left);
     std::optional<PostfixSide> right = orderSide(infix.right);
-    if (equation.isCalculation && (infix.imbalance || !left || !right || infix.left.empty()))
+    if (equation.isCalculation && (infix.imbalance || !left || !right || infix.left.empty())) {
         return refusals::kNothingToCalculate;
+    }
     if (infix.imbalance) return infix.imbalance;
     if (!left || !right) return refusals::kMisorderedBrackets;
 
