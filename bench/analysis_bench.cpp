@@ -1,0 +1,78 @@
+// Table orderings and calculus orders of results at the finest level in the default view.
+
+#include <benchmark/benchmark.h>
+
+#include "analysis/calculus_series.h"
+#include "analysis/sampled_graph.h"
+
+namespace qx {
+namespace {
+
+struct OrderCase {
+    const char* name;
+    const char* equation;
+    GraphMode mode;
+    SortColumn column;
+};
+
+constexpr OrderCase kOrderCases[] = {
+    {"table/function/x", "Y=sin(9X)", GraphMode::Function, SortColumn::X},
+    {"table/function/y", "Y=sin(9X)", GraphMode::Function, SortColumn::Y},
+    {"table/function/scattered", "Y=sin(9999X)", GraphMode::Function, SortColumn::Y},
+    {"table/plane/circle", "X^2+Y^2=8", GraphMode::Plane, SortColumn::X},
+    {"table/plane/heart", "(Y-|2X/3|)^2+(|X|-2)^2=20", GraphMode::Plane, SortColumn::X},
+    {"table/plane/waves", "sin(3X)+cos(2Y)=.5", GraphMode::Plane, SortColumn::Y},
+    {"table/plane/everywhere", "X-X=0", GraphMode::Plane, SortColumn::X},
+    {"table/space/sphere", "X^2+Y^2+Z^2=8", GraphMode::Space, SortColumn::X},
+    {"table/space/gyroid", "sinXcosY+sinYcosZ+sinZcosX=0", GraphMode::Space, SortColumn::Z},
+    {"table/space/everywhere", "X-X=0", GraphMode::Space, SortColumn::X},
+};
+
+void timeOrdering(benchmark::State& state, const OrderCase& subject) {
+    SampledGraph graph(subject.equation, subject.mode, kFinestAccuracy);
+    const std::vector<PointIndex> freshRows = graph.result.rows;
+    for ([[maybe_unused]] auto iteration : state) {
+        graph.result.rows = freshRows;
+        graph.orderBy(subject.column);
+    }
+    state.counters["points"] = freshRows.size();
+}
+
+struct CalculusCase {
+    const char* name;
+    CalculusTool tool;
+};
+
+constexpr CalculusCase kCalculusCases[] = {
+    {"calculus/derivative/y", CalculusTool::DerivativeOfY},
+    {"calculus/derivative/x", CalculusTool::DerivativeOfX},
+    {"calculus/integral/y", CalculusTool::IntegralOfY},
+    {"calculus/integral/x", CalculusTool::IntegralOfX},
+};
+
+/// The first order, which also sets up the series, and the ordering of its table.
+void timeCalculus(benchmark::State& state, const CalculusCase& subject) {
+    SampledGraph graph("Y=sinX", GraphMode::Function, kFinestAccuracy);
+    const SortColumn column = isOverX(subject.tool) ? SortColumn::X : SortColumn::Y;
+    graph.orderBy(column);
+    const std::vector<PointIndex> curveRows = graph.result.rows;
+    for ([[maybe_unused]] auto iteration : state) {
+        graph.result.rows = curveRows;
+        CalculusSeries series(subject.tool, graph.mode, graph.result, graph.precision);
+        state.counters["dots"] = series.nextOrder(graph.result).size();
+        graph.orderBy(column);
+    }
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const OrderCase& subject : kOrderCases) {
+        benchmark::RegisterBenchmark(subject.name, timeOrdering, subject)->Unit(benchmark::kMillisecond);
+    }
+    for (const CalculusCase& subject : kCalculusCases) {
+        benchmark::RegisterBenchmark(subject.name, timeCalculus, subject)->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace qx

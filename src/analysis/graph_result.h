@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engines/engine_result.h"
+
+namespace qx {
+
+using PointIndex = std::uint32_t;
+
+/// The current result as the plot, the table and the saved graphs see it.
+///
+/// The points stay as the evaluator gave them. An ordering only permutes `rows`, and a calculus order only picks rows
+/// and fills `values`, so a value can never part from its point.
+struct GraphResult {
+    static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+    std::string equation;
+    /// The last one is the header record if `hasHeader`: NaN or infinite, listed like any other, but never drawn.
+    std::vector<PointRecord> points{{kNaN, kNaN, kNaN}};
+    bool hasHeader = true;
+    /// The records of the table in table order. A fresh result starts with its header record.
+    std::vector<PointIndex> rows{0};
+    /// The label of the calculus order on show; empty for plain points.
+    std::string calculusLabel;
+    /// The calculus value of each of `points`; empty for plain points.
+    std::vector<double> values;
+
+    /// A fresh result. `headerCoordinate` is NaN for y = f(x) and +Infinity in 2D and 3D; a remote result has no header
+    /// record. With neither points nor a header it is the default result, a lone NaN record without an equation.
+    static GraphResult of(std::string equation, std::vector<PointRecord> points,
+                          std::optional<double> headerCoordinate);
+
+    bool isHeader(PointIndex index) const { return hasHeader && index + 1 == points.size(); }
+
+    std::optional<double> calculusValue(PointIndex index) const {
+        return values.empty() ? std::nullopt : std::optional(values[index]);
+    }
+};
+
+}  // namespace qx
