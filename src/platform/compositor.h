@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/node.h"
+
+namespace qx {
+
+/// Turns a display tree into pixels, repainting only what differs from the frame before.
+class Compositor {
+public:
+    /// Brings `frame` up to date and returns the part of it that changed. `density` is device pixels per unit of
+    /// `root`.
+    QRegion render(const Node& root, QSize size, double density);
+    const QImage& frame() const { return frame_; }
+    void forget(const Node& node);
+
+private:
+    /// One node's drawing as it lies in a frame.
+    struct Item {
+        const Node* node;
+        QTransform transform;
+        double opacity;
+        QRect extent;   ///< All that the node draws.
+        QRect visible;  ///< The share of it inside the masks and the window.
+        std::uint64_t revision;
+
+        bool operator==(const Item&) const = default;
+    };
+
+    /// A node's drawing kept as an image; `transform` leads from the node's units to the image's pixels.
+    struct Sprite {
+        QImage image;
+        QTransform transform;
+        std::uint64_t revision = 0;
+        std::uint64_t lastUse = 0;
+    };
+
+    void collect(const Node& node, const QTransform& outer, double opacity, QRect clip, std::uint64_t restacked);
+    QRegion differenceFrom(const std::vector<Item>& previous) const;
+    void paint(const QRegion& damage);
+    void paintItem(QPainter& painter, const Item& item);
+    const QImage& spriteOf(const Item& item);
+    void trimSprites();
+
+    QImage frame_;
+    std::vector<Item> items_;
+    std::unordered_map<const Node*, Sprite> sprites_;
+    std::uint64_t frameNumber_ = 0;
+};
+
+}  // namespace qx

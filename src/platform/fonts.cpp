@@ -1,0 +1,65 @@
+#include "platform/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QDir>
+#include <QFontDatabase>
+
+namespace qx {
+namespace {
+
+constexpr const char* kLatinFamily = "Liberation Sans";
+
+struct Face {
+    const char* family;
+    TypefaceMetrics metrics;
+};
+
+// In the order of `Typeface`. The ascents suit the places that each language gives its captions, and Thai is set
+// small because its text sizes are 8 larger than everyone else's.
+constexpr Face kFaces[] = {
+    {"Noto Sans Arabic", {1, 0.905, 1.15}},       //
+    {kLatinFamily, {1.25, 1.2, 1.15}},            //
+    {"Noto Sans CJK SC", {0.95, 0.96, 1.25}},     //
+    {"Noto Sans CJK TC", {0.95, 0.96, 1.25}},     //
+    {"Noto Sans CJK JP", {0.92, 1.1, 1.25}},      //
+    {"Noto Sans CJK KR", {0.92, 1.1, 1.25}},      //
+    {"Noto Sans Devanagari", {0.97, 0.88, 1.3}},  //
+    {"Noto Sans Thai", {0.68, 1.0, 1.35}},
+};
+
+const Face& faceOf(Typeface typeface) {
+    return kFaces[static_cast<int>(typeface)];
+}
+
+}  // namespace
+
+void ignoreSystemFonts() {
+    FcConfig* empty = FcConfigCreate();
+    FcConfigSetCurrent(empty);
+    FcConfigDestroy(empty);
+}
+
+void loadFonts() {
+    if (QFontDatabase::hasFamily(kLatinFamily)) return;
+    for (const QFileInfo& file : QDir(":/fonts").entryInfoList()) QFontDatabase::addApplicationFont(file.filePath());
+}
+
+QFont fontOf(Typeface typeface, int pixelSize, bool bold) {
+    QStringList families{kLatinFamily, faceOf(typeface).family};
+    for (const Face& face : kFaces) families << face.family;
+    families.removeDuplicates();
+
+    QFont font(families);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+TypefaceMetrics metricsOf(Typeface typeface) {
+    return faceOf(typeface).metrics;
+}
+
+}  // namespace qx

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QSslCertificate>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace qx {
+
+struct HttpReply {
+    /// 0 when no server was reached, its certificate was not trusted, the reply broke off or the time ran out.
+    int status = 0;
+    std::string body;
+
+    bool succeeded() const { return status >= 200 && status <= 299; }
+};
+
+/// Posts forms over HTTPS. The server's certificate is always verified, and redirections are not followed.
+class HttpClient {
+public:
+    using RequestId = std::uint64_t;
+    using Handler = std::function<void(const HttpReply&)>;
+
+    /// Trusts `extraCertificates` besides the system's.
+    explicit HttpClient(QList<QSslCertificate> extraCertificates);
+    ~HttpClient();
+
+    /// `host` may carry a port. `onReply` runs once, as a later event, also when `host` is empty.
+    RequestId post(const QString& host, std::string_view path, std::string_view encodedForm, Handler onReply);
+    /// Drops the request without a call of its handler. One that has ended is ignored.
+    void cancel(RequestId id);
+    bool busy() const { return !underWay_.empty(); }
+
+private:
+    QList<QSslCertificate> extraCertificates_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+    std::map<RequestId, QNetworkReply*> underWay_;
+    RequestId lastId_ = 0;
+};
+
+}  // namespace qx

@@ -1,0 +1,143 @@
+// Every text is shaped at one reference size without hinting and scaled when it is drawn. Its line breaks are thus the
+// same in every window, and setting it smaller only means breaking it for a wider box.
+
+#include "platform/text_block.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qx {
+namespace {
+
+constexpr int kReferenceSize = 48;
+constexpr double kGutter = 2;
+constexpr double kSmallestShrink = 0.4;
+constexpr double kShrinkStep = 0.96;
+constexpr double kArabicLeading = 1.4;
+/// In letter sizes: how far the last line of a paragraph reaches below its baseline, and how far a caret above it.
+constexpr double kDescent = 0.22;
+constexpr double kCaretAscent = 0.88;
+constexpr double kEndlessLine = 1e7;
+constexpr QRgb kSelectionColour = 0x1155CC;
+
+bool hasArabic(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.direction() == QChar::DirAL; });
+}
+
+double letterSize(const TextFormat& format) {
+    return format.size * metricsOf(format.typeface).scale;
+}
+
+QFont referenceFont(const TextFormat& format, const TextFormat& base) {
+    const int size = qRound(kReferenceSize * letterSize(format) / letterSize(base));
+    return fontOf(format.typeface, size, format.weight == Weight::Bold);
+}
+
+}  // namespace
+
+TextBlock::TextBlock(const QString& text, const TextFormat& format, const std::vector<FormatRange>& ranges, QSizeF box,
+                     TextFlow flow)
+    : layout_(QString(text).replace('\n', QChar::LineSeparator), referenceFont(format, format)),
+      format_(format),
+      metrics_(metricsOf(format.typeface)),
+      box_(box),
+      flow_(flow),
+      rightToLeft_(hasArabic(text)) {
+    if (rightToLeft_) metrics_.leading = kArabicLeading;
+
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(flow == TextFlow::Paragraph ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setUseDesignMetrics(true);
+    layout_.setTextOption(option);
+    layout_.setCacheEnabled(true);
+
+    QList<QTextLayout::FormatRange> formats;
+    for (const FormatRange& range : ranges) {
+        QTextCharFormat characters;
+        characters.setFont(referenceFont(range.format, format));
+        formats.append({range.start, range.length, characters});
+    }
+    layout_.setFormats(formats);
+
+    while (!(fits_ = breakLines()) && flow != TextFlow::Clipped && shrink_ > kSmallestShrink) shrink_ *= kShrinkStep;
+}
+
+/// Lays the lines out at the present shrink and tells whether they fit the box.
+bool TextBlock::breakLines() {
+    const double size = letterSize(format_) * shrink_;
+    unit_ = size / kReferenceSize;
+    const double width = (box_.width() - 2 * kGutter) / unit_;
+    // A single line that was set smaller keeps its middle, not its top.
+    const double sunk = flow_ == TextFlow::Line ? (letterSize(format_) - size) * 0.55 : 0;
+    double baseline = kGutter + sunk + (metrics_.ascent - metrics_.leading) * size;
+    double widest = 0;
+
+    layout_.beginLayout();
+    for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+        line.setLineWidth(flow_ == TextFlow::Paragraph ? width : kEndlessLine);
+        baseline += metrics_.leading * size;
+        line.setPosition({kGutter / unit_ + lineLeft(line, width), baseline / unit_ - line.ascent()});
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout_.endLayout();
+
+    const bool tooTall = flow_ == TextFlow::Paragraph && baseline + kDescent * size > box_.height();
+    return widest * unit_ <= box_.width() - kGutter && !tooTall;
+}
+
+double TextBlock::lineLeft(const QTextLine& line, double width) const {
+    const double spare = width - line.naturalTextWidth();
+    switch (format_.align) {
+        case Align::Left: return rightToLeft_ && flow_ == TextFlow::Paragraph ? spare : 0;
+        case Align::Centre: return spare / 2;
+        case Align::Right: return spare;
+    }
+    return 0;
+}
+
+bool TextBlock::hasAllGlyphs() const {
+    // The shaper gives no glyph to a line break or a direction mark, so these are cut out of the ranges asked for.
+    const QString text = layout_.text();
+    for (int start = 0, end = 0; start < text.size(); start = ++end) {
+        while (end < text.size() && text[end].isPrint() && text[end] != QChar::LineSeparator) ++end;
+        if (end == start) continue;
+        for (const QGlyphRun& run : layout_.glyphRuns(start, end - start)) {
+            if (run.glyphIndexes().contains(0)) return false;
+        }
+    }
+    return true;
+}
+
+int TextBlock::indexAt(QPointF point) const {
+    const QPointF at = point / unit_;
+    int number = 0;
+    while (number + 1 < layout_.lineCount() && layout_.lineAt(number + 1).y() < at.y()) ++number;
+    return layout_.lineAt(number).xToCursor(at.x());
+}
+
+QRectF TextBlock::caretAt(int index) const {
+    const QTextLine line = layout_.lineForTextPosition(index);
+    const double top = line.y() + line.ascent() - kCaretAscent * kReferenceSize;
+    return {line.cursorToX(index) * unit_, top * unit_, 0, (kCaretAscent + kDescent) * kReferenceSize * unit_};
+}
+
+void TextBlock::draw(QPainter& painter, int selectionStart, int selectionEnd) const {
+    QList<QTextLayout::FormatRange> selections;
+    if (selectionEnd > selectionStart) {
+        QTextCharFormat selected;
+        selected.setBackground(QColor(kSelectionColour));
+        selected.setForeground(Qt::white);
+        selections.append({selectionStart, selectionEnd - selectionStart, selected});
+    }
+    painter.save();
+    painter.scale(unit_, unit_);
+    painter.setPen(QColor(format_.colour));
+    layout_.draw(&painter, {}, selections);
+    painter.restore();
+}
+
+}  // namespace qx

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QRgb>
+#include <QString>
+#include <QTextLayout>
+
+#include <vector>
+
+#include "platform/fonts.h"
+
+namespace qx {
+
+enum class Align { Left, Centre, Right };
+enum class Weight { Plain, Bold };
+
+struct TextFormat {
+    double size = 12;
+    Weight weight = Weight::Plain;
+    QRgb colour = 0x000000;
+    Align align = Align::Left;
+    Typeface typeface = Typeface::Standard;
+
+    bool operator==(const TextFormat&) const = default;
+};
+
+/// Characters that differ from the rest of their text in size, weight or typeface.
+struct FormatRange {
+    int start;
+    int length;
+    TextFormat format;
+};
+
+enum class TextFlow {
+    Line,       ///< Not wrapped, and set smaller if it is too wide.
+    Paragraph,  ///< Wrapped between words, and set smaller if it is too tall.
+    Clipped,    ///< Neither wrapped nor set smaller.
+};
+
+/// A text shaped and broken into lines for a box. A text with Arabic letters runs from right to left.
+class TextBlock {
+public:
+    TextBlock(const QString& text, const TextFormat& format, const std::vector<FormatRange>& ranges, QSizeF box,
+              TextFlow flow);
+
+    /// The share of its format's size at which the text is set.
+    double shrink() const { return shrink_; }
+    bool fitsBox() const { return fits_; }
+    bool hasAllGlyphs() const;
+
+    int indexAt(QPointF point) const;
+    /// A line of no width before the character at `index`.
+    QRectF caretAt(int index) const;
+    void draw(QPainter& painter, int selectionStart, int selectionEnd) const;
+
+private:
+    bool breakLines();
+    double lineLeft(const QTextLine& line, double width) const;
+
+    QTextLayout layout_;
+    TextFormat format_;
+    TypefaceMetrics metrics_;
+    QSizeF box_;
+    TextFlow flow_;
+    bool rightToLeft_;
+    double shrink_ = 1;
+    double unit_ = 1;  ///< Box units per unit of the layout.
+    bool fits_ = true;
+};
+
+}  // namespace qx

@@ -1,0 +1,93 @@
+#include "platform/text_input.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include "platform/text_field.h"
+
+namespace qx {
+namespace {
+
+void copySelection(const TextField& field) {
+    if (const QString text = field.selectedText(); !text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+/// Removes the selection, or else the character on one side of the caret.
+void erase(TextField& field, int side) {
+    if (field.anchor() == field.caret()) field.select(field.caret(), field.caret() + side);
+    field.replaceSelection({});
+}
+
+void edit(TextField& field, const QKeyEvent& event) {
+    const auto moveTo = [&](qsizetype index) {
+        const int caret = static_cast<int>(index);
+        field.select(event.modifiers().testFlag(Qt::ShiftModifier) ? field.anchor() : caret, caret);
+    };
+    if (event.matches(QKeySequence::Paste)) return field.type(QGuiApplication::clipboard()->text());
+    if (event.matches(QKeySequence::Cut)) {
+        copySelection(field);
+        return field.replaceSelection({});
+    }
+    switch (event.key()) {
+        case Qt::Key_Left: return moveTo(field.caret() - 1);
+        case Qt::Key_Right: return moveTo(field.caret() + 1);
+        case Qt::Key_Home: return moveTo(0);
+        case Qt::Key_End: return moveTo(field.text().size());
+        case Qt::Key_Backspace: return erase(field, -1);
+        case Qt::Key_Delete: return erase(field, 1);
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return field.onReturn ? field.onReturn() : void();
+        default: return field.type(event.text());
+    }
+}
+
+}  // namespace
+
+void TextInput::offerDefault(TextField& field) {
+    if (!default_) default_ = &field;
+}
+
+void TextInput::focus(TextField* field) {
+    if (field == focused_) return;
+    if (focused_) focused_->showFocus(false);
+    focused_ = field;
+    selecting_ = false;
+    if (focused_) focused_->showFocus(true);
+}
+
+void TextInput::forget(const Node& node) {
+    if (focused_ == &node) focused_ = nullptr;
+    if (default_ == &node) default_ = nullptr;
+}
+
+void TextInput::press(Node* hit, QPointF position) {
+    auto* field = dynamic_cast<TextField*>(hit);
+    if (field && field->selectable()) {
+        focus(field);
+        field->setCaret(field->indexAt(position));
+        selecting_ = true;
+    } else if (focused_ && !focused_->editable()) {
+        focus(nullptr);
+    }
+}
+
+void TextInput::drag(QPointF position) {
+    if (selecting_ && focused_) focused_->select(focused_->anchor(), focused_->indexAt(position));
+}
+
+void TextInput::key(const QKeyEvent& event) {
+    TextField* field = focused_ ? focused_ : default_;
+    if (!field) return;
+    if (event.matches(QKeySequence::Copy)) return copySelection(*field);
+    if (event.matches(QKeySequence::SelectAll)) {
+        focus(field);
+        return field->select(0, static_cast<int>(field->text().size()));
+    }
+    if (field->editable()) {
+        focus(field);
+        edit(*field, event);
+    }
+}
+
+}  // namespace qx
