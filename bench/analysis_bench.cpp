@@ -12,20 +12,20 @@ struct OrderCase {
     const char* name;
     const char* equation;
     GraphMode mode;
-    SortColumn column;
+    Axis column;
 };
 
 constexpr OrderCase kOrderCases[] = {
-    {"table/function/x", "Y=sin(9X)", GraphMode::Function, SortColumn::X},
-    {"table/function/y", "Y=sin(9X)", GraphMode::Function, SortColumn::Y},
-    {"table/function/scattered", "Y=sin(9999X)", GraphMode::Function, SortColumn::Y},
-    {"table/plane/circle", "X^2+Y^2=8", GraphMode::Plane, SortColumn::X},
-    {"table/plane/heart", "(Y-|2X/3|)^2+(|X|-2)^2=20", GraphMode::Plane, SortColumn::X},
-    {"table/plane/waves", "sin(3X)+cos(2Y)=.5", GraphMode::Plane, SortColumn::Y},
-    {"table/plane/everywhere", "X-X=0", GraphMode::Plane, SortColumn::X},
-    {"table/space/sphere", "X^2+Y^2+Z^2=8", GraphMode::Space, SortColumn::X},
-    {"table/space/gyroid", "sinXcosY+sinYcosZ+sinZcosX=0", GraphMode::Space, SortColumn::Z},
-    {"table/space/everywhere", "X-X=0", GraphMode::Space, SortColumn::X},
+    {"table/function/x", "Y=sin(9X)", GraphMode::Function, Axis::X},
+    {"table/function/y", "Y=sin(9X)", GraphMode::Function, Axis::Y},
+    {"table/function/scattered", "Y=sin(9999X)", GraphMode::Function, Axis::Y},
+    {"table/plane/circle", "X^2+Y^2=8", GraphMode::Plane, Axis::X},
+    {"table/plane/heart", "(Y-|2X/3|)^2+(|X|-2)^2=20", GraphMode::Plane, Axis::X},
+    {"table/plane/waves", "sin(3X)+cos(2Y)=.5", GraphMode::Plane, Axis::Y},
+    {"table/plane/everywhere", "X-X=0", GraphMode::Plane, Axis::X},
+    {"table/space/sphere", "X^2+Y^2+Z^2=8", GraphMode::Space, Axis::X},
+    {"table/space/gyroid", "sinXcosY+sinYcosZ+sinZcosX=0", GraphMode::Space, Axis::Z},
+    {"table/space/everywhere", "X-X=0", GraphMode::Space, Axis::X},
 };
 
 void timeOrdering(benchmark::State& state, const OrderCase& subject) {
@@ -53,7 +53,7 @@ constexpr CalculusCase kCalculusCases[] = {
 /// The first order, which also sets up the series, and the ordering of its table.
 void timeCalculus(benchmark::State& state, const CalculusCase& subject) {
     SampledGraph graph("Y=sinX", GraphMode::Function, kFinestAccuracy);
-    const SortColumn column = isOverX(subject.tool) ? SortColumn::X : SortColumn::Y;
+    const Axis column = isOverX(subject.tool) ? Axis::X : Axis::Y;
     graph.orderBy(column);
     const std::vector<PointIndex> curveRows = graph.result.rows;
     for ([[maybe_unused]] auto iteration : state) {

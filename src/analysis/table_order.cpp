@@ -22,29 +22,29 @@ constexpr double kRunGap = 2.01;
 /// Cells lie in one layer if they differ by less than the precision divided by this.
 constexpr double kLayerDivisor = 100;
 
-struct Axis {
+struct AxisFields {
     double PointRecord::*ofPoint;
     double Vec3::*ofVec;
 };
 
-constexpr Axis kX{&PointRecord::x, &Vec3::x};
-constexpr Axis kY{&PointRecord::y, &Vec3::y};
-constexpr Axis kZ{&PointRecord::z, &Vec3::z};
+constexpr AxisFields kX{&PointRecord::x, &Vec3::x};
+constexpr AxisFields kY{&PointRecord::y, &Vec3::y};
+constexpr AxisFields kZ{&PointRecord::z, &Vec3::z};
 
 struct ColumnAxes {
-    Axis own;          ///< A curve is sorted along it, and a surface is cut across it.
-    Axis withinLayer;  ///< A layer of a surface is sorted along it.
-    Axis chained;
+    AxisFields own;          ///< A curve is sorted along it, and a surface is cut across it.
+    AxisFields withinLayer;  ///< A layer of a surface is sorted along it.
+    AxisFields chained;
 };
 
-/// By `SortColumn`.
+/// By `Axis`.
 constexpr ColumnAxes kColumns[] = {{kX, kZ, kY}, {kY, kZ, kX}, {kZ, kX, kY}};
 
-void sortAlong(Rows rows, Points points, Axis axis) {
+void sortAlong(Rows rows, Points points, AxisFields axis) {
     sortByKey(rows, [&](PointIndex row) { return points[row].*axis.ofPoint; });
 }
 
-void chainRuns(Rows rows, Points points, Axis axis, Vec3 precision) {
+void chainRuns(Rows rows, Points points, AxisFields axis, Vec3 precision) {
     if (rows.size() <= 2) return;
     std::vector<double> keys(rows.size());
     std::transform(rows.begin(), rows.end(), keys.begin(),
@@ -74,12 +74,12 @@ Vec3 precisionOf(GraphMode mode, Vec3 cellSize, int rounds, Vec3 previous) {
     return {cellSize.x * share, cellSize.y * share, mode == GraphMode::Space ? cellSize.z * share : previous.z};
 }
 
-void orderPoints(GraphResult& result, GraphMode mode, SortColumn column, Vec3 precision) {
+void orderPoints(GraphResult& result, GraphMode mode, Axis column, Vec3 precision) {
     const ColumnAxes& axes = kColumns[static_cast<std::size_t>(column)];
     if (mode == GraphMode::Space) return orderSurface(result.rows, result.points, axes, precision);
 
     sortAlong(result.rows, result.points, axes.own);
-    const bool hasBranches = column == SortColumn::Y || (column == SortColumn::X && mode != GraphMode::Function);
+    const bool hasBranches = column == Axis::Y || (column == Axis::X && mode != GraphMode::Function);
     if (hasBranches) chainRuns(result.rows, result.points, axes.chained, precision);
 }
 

@@ -6,8 +6,6 @@
 
 namespace qx {
 
-enum class SortColumn { X, Y, Z };
-
 /// The size of a result's finest sampling cell in world units; for y = f(x) its step and 1.
 /// Only 3D has a precision along z; the other modes keep that of `previous`.
 Vec3 precisionOf(GraphMode mode, Vec3 cellSize, int rounds, Vec3 previous);
@@ -15,6 +13,6 @@ Vec3 precisionOf(GraphMode mode, Vec3 cellSize, int rounds, Vec3 previous);
 /// Permutes `result.rows` so that the table follows the graph: along `column`, one connected run after another, and in
 /// 3D layer by layer. The x of y = f(x), and z outside 3D, are only sorted. Sorts are stable and put NaN first, so the
 /// outcome depends on the order that the rows had before.
-void orderPoints(GraphResult& result, GraphMode mode, SortColumn column, Vec3 precision);
+void orderPoints(GraphResult& result, GraphMode mode, Axis column, Vec3 precision);
 
 }  // namespace qx

@@ -2,6 +2,8 @@
 
 namespace qx {
 
+enum class Axis { X, Y, Z };
+
 struct Vec2 {
     double x = 0;
     double y = 0;

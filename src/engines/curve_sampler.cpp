@@ -29,7 +29,7 @@ EngineResult CurveSampler::sample(const EngineCall& call, NanRule nanRule) {
     const Formula formula = Formula::valueOf(call.right.tokens, nanRule);
     BatchEvaluator evaluator(formula, kBatchSize);
     EngineResult result{.cellSize = {step_, 1, kNan}};
-    result.points.reserve(xs.size());
+    result.points.reserve(xs.size() + 1);  // The table adds a header record.
 
     std::array<double, kBatchSize> ys{};
     for (std::size_t start = 0; start < xs.size() && result.error == EvalErrorCode::None; start += kBatchSize) {

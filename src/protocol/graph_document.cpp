@@ -51,7 +51,7 @@ constexpr Named<GraphMode> kModes[] = {{"y=", GraphMode::Function},
                                        {"2D", GraphMode::Plane},
                                        {"Cube", GraphMode::Space}};
 
-constexpr Named<SortColumn> kSortColumns[] = {{"X", SortColumn::X}, {"Y", SortColumn::Y}, {"Z", SortColumn::Z}};
+constexpr Named<Axis> kSortColumns[] = {{"X", Axis::X}, {"Y", Axis::Y}, {"Z", Axis::Z}};
 
 template <typename T, std::size_t N>
 std::string_view nameOf(T value, const Named<T> (&table)[N]) {

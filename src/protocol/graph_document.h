@@ -15,16 +15,13 @@
 
 namespace qx {
 
-/// The column by which the data table is sorted.
-enum class SortColumn { X, Y, Z };
-
 struct GraphDocument {
     GraphMode mode = GraphMode::Calculation;  ///< Reopening a `Calculation` switches no mode.
     ViewState view;
     int accuracy = kCoarsestAccuracy;
     int extraRounds = 0;
     std::string equation;
-    SortColumn sortColumn = SortColumn::X;
+    Axis sortColumn = Axis::X;
     Vec3 precision;
 
     bool operator==(const GraphDocument&) const = default;

@@ -15,7 +15,7 @@ constexpr double kNaN = GraphResult::kNaN;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 CalculusSeries press(CalculusTool tool, SampledGraph& graph) {
-    graph.orderBy(isOverX(tool) ? SortColumn::X : SortColumn::Y);
+    graph.orderBy(isOverX(tool) ? Axis::X : Axis::Y);
     return {tool, graph.mode, graph.result, graph.precision};
 }
 

@@ -25,7 +25,7 @@ struct SampledGraph {
         precision = precisionOf(mode, sampled.cellSize, sampled.rounds, {});
     }
 
-    void orderBy(SortColumn column) { orderPoints(result, mode, column, precision); }
+    void orderBy(Axis column) { orderPoints(result, mode, column, precision); }
 
     GraphMode mode;
     GraphResult result;

@@ -55,7 +55,7 @@ List chainedLiterally(const List& list, KeyOf keyOf, double gap) {
     return chain;
 }
 
-List orderedLiterally(const SampledGraph& graph, SortColumn column) {
+List orderedLiterally(const SampledGraph& graph, Axis column) {
     const auto field = [&](double PointRecord::*axis) {
         return [&graph, axis](PointIndex row) { return graph.result.points[row].*axis; };
     };
@@ -81,10 +81,10 @@ List orderedLiterally(const SampledGraph& graph, SortColumn column) {
 
     const List& rows = graph.result.rows;
     const bool isSpace = graph.mode == GraphMode::Space;
-    if (column == SortColumn::Z) {
+    if (column == Axis::Z) {
         return isSpace ? layers(&Vec3::z, &PointRecord::x, &Vec3::y) : sortedLiterally(rows, field(&PointRecord::z));
     }
-    if (column == SortColumn::Y) {
+    if (column == Axis::Y) {
         return isSpace ? layers(&Vec3::y, &PointRecord::z, &Vec3::x) : runs(rows, &PointRecord::y, &Vec3::x);
     }
     if (graph.mode == GraphMode::Function) return sortedLiterally(rows, field(&PointRecord::x));
@@ -177,7 +177,7 @@ TEST(TableOrder, EqualsTheLiteralOrderingOfRealGraphsTapAfterTap) {
     };
     for (const auto& [equation, mode] : cases) {
         SampledGraph graph(equation, mode);
-        for (const SortColumn column : {SortColumn::X, SortColumn::Y, SortColumn::Z, SortColumn::X}) {
+        for (const Axis column : {Axis::X, Axis::Y, Axis::Z, Axis::X}) {
             const List expected = orderedLiterally(graph, column);
             graph.orderBy(column);
             ASSERT_EQ(graph.result.rows, expected) << equation << ", column " << static_cast<int>(column);
@@ -189,7 +189,7 @@ TEST(TableOrder, FollowsEachAxisOwnPrecisionHoweverOdd) {
     for (const Vec3 precision : {Vec3{0.1, 0.4, 30}, Vec3{0, 0, 0}, Vec3{kNaN, kNaN, kNaN}}) {
         SampledGraph graph("X^2+Y^2+Z^2=2", GraphMode::Space);
         graph.precision = precision;
-        for (const SortColumn column : {SortColumn::X, SortColumn::Y, SortColumn::Z}) {
+        for (const Axis column : {Axis::X, Axis::Y, Axis::Z}) {
             const List expected = orderedLiterally(graph, column);
             graph.orderBy(column);
             ASSERT_EQ(graph.result.rows, expected) << precision.x << ", column " << static_cast<int>(column);

@@ -14,7 +14,7 @@ const GraphDocument kDocument{.mode = GraphMode::Plane,
                               .accuracy = 2,
                               .extraRounds = 1,
                               .equation = "X<=πY&>",
-                              .sortColumn = SortColumn::Y,
+                              .sortColumn = Axis::Y,
                               .precision = {0.025, 0.05, 0}};
 
 std::string inRoot(const std::string& children) {

@@ -1,0 +1,126 @@
+#include "app/evaluation.h"
+
+#include <limits>
+
+namespace qx {
+namespace {
+
+/// From this level on, a 2D curve has so few points that each is drawn as a disc.
+constexpr int kFirstCoarseLevel = 4;
+
+}  // namespace
+
+void Evaluation::evaluate(int extraRounds) {
+    if (state_.mode == GraphMode::Function) screens_.dataPanel.requestSort(Axis::X);
+    evaluateForCalculus(extraRounds);
+}
+
+void Evaluation::evaluateForCalculus(int extraRounds) {
+    begin();
+    ParsedEquation parsed = parse(screens_.equationField.text(), state_.mode);
+    const bool accepted = parsed.verdict == ParseVerdict::Evaluate;
+    const bool remote = accepted && !parsed.isCalculation && state_.mode != GraphMode::Function &&
+                        state_.evaluator == EvaluatorChoice::Remote;
+    if (!remote) abandonRemote();
+    if (!accepted) {
+        if (parsed.verdict == ParseVerdict::Refused) refuse(parsed.refusal);
+        return screens_.calculus.evaluationAbandoned();
+    }
+
+    EngineCall call{std::move(parsed.left), std::move(parsed.right), state_.accuracy, state_.view, extraRounds,
+                    parsed.inequality};
+    tokenTotals_.accumulate(call);
+    if (parsed.isCalculation) {
+        calculate(call);
+    } else if (remote) {
+        askServer(call, parsed.rewrittenText);
+    } else {
+        handleResult(engines_.evaluate(call, state_.mode, state_.evaluator), call, parsed.rewrittenText,
+                     Source::Device);
+    }
+}
+
+void Evaluation::abandonRemote() {
+    if (screens_.remote.cancel()) endRequest();
+}
+
+void Evaluation::begin() {
+    screens_.equationField.setEquation(state_.enteredEquation);
+    screens_.notices.hideVerdicts();
+    screens_.infinityOption.closeDialog();
+    screens_.plot.clearCurve();
+    screens_.plot.forgetRegion();
+    screens_.space.forgetSurface();
+    state_.result = std::make_shared<GraphResult>();
+}
+
+void Evaluation::refuse(Refusal refusal) {
+    if (refusal.code == EvalErrorCode::OneSideEmpty && state_.evaluator == EvaluatorChoice::Fallback) {
+        refusal.textColour = Refusal::kBlack;
+    }
+    screens_.notices.showError(refusal);
+    refusalPending = true;
+}
+
+void Evaluation::calculate(const EngineCall& call) {
+    const Calculation calculation = Math1D::calculate(call);
+    if (calculation.error == EvalErrorCode::None) {
+        state_.result->equation = calculation.text;
+        screens_.equationField.setUnchecked(calculation.text);
+    }
+    finish(calculation.error, calculation.metImaginary, GraphMode::Calculation);
+}
+
+void Evaluation::askServer(const EngineCall& call, const std::string& equation) {
+    state_.moving = true;
+    screens_.remote.evaluate({call, state_.mode}, [this, call, equation](EngineResult result) {
+        endRequest();
+        handleResult(std::move(result), call, equation, Source::Server);
+    });
+}
+
+void Evaluation::endRequest() {
+    state_.moving = false;
+    screens_.keypad.restoreEnter();
+    screens_.viewButtons.restore();
+}
+
+void Evaluation::handleResult(EngineResult result, const EngineCall& call, const std::string& equation, Source source) {
+    const bool succeeded = result.error == EvalErrorCode::None;
+    if (source == Source::Server || !result.isBlank()) {
+        state_.cellSize = result.cellSize;
+        state_.rounds = result.rounds;
+    }
+    if (const auto preset = screens_.infinityOption.filter(); preset && succeeded) {
+        result.points = MaxDiffer2D::evalMaxDiffer2D(call, state_.mode, *preset, result);
+    }
+
+    std::optional<double> header;
+    if (source == Source::Device) {
+        header = state_.mode == GraphMode::Function ? GraphResult::kNaN : std::numeric_limits<double>::infinity();
+    }
+    *state_.result = GraphResult::of(equation, std::move(result.points), header);
+    state_.result->equation = equation;
+    if (succeeded) {
+        plot(result, call);
+        screens_.dataPanel.fillTable();
+    }
+    finish(result.error, result.metImaginary, state_.mode);
+}
+
+void Evaluation::plot(const EngineResult& result, const EngineCall& call) {
+    if (state_.mode == GraphMode::Space) return screens_.space.plotSurface();
+    const bool coarse = state_.mode == GraphMode::Plane && call.accuracy >= kFirstCoarseLevel && call.extraRounds <= 1;
+    screens_.plot.plotCurve(coarse ? PlotArea::Dots::Discs : PlotArea::Dots::Stamped);
+    screens_.plot.plotRegion(result.region);
+}
+
+void Evaluation::finish(EvalErrorCode error, bool metImaginary, GraphMode mode) {
+    state_.running = false;
+    refusalPending = false;
+    if (error != EvalErrorCode::None) screens_.notices.showError(engineFailure(error, mode));
+    if (metImaginary) screens_.notices.show(Notice::Imaginary);
+    screens_.calculus.evaluationEnded();
+}
+
+}  // namespace qx

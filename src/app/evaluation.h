@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "app/screens.h"
+#include "equation/local_evaluators.h"
+#include "notation/parser.h"
+
+namespace qx {
+
+/// The road of an equation: from the last entered text through the parser and an evaluator to plot, table and notices.
+class Evaluation {
+public:
+    explicit Evaluation(Screens& screens) : screens_(screens), state_(screens.ui.state) {}
+
+    /// In mode y= the result is listed by x.
+    void evaluate(int extraRounds = 0);
+    /// The result is listed in the order that the table was last asked for.
+    void evaluateForCalculus(int extraRounds);
+    /// Drops a pending remote evaluation.
+    void abandonRemote();
+
+    /// The last equation was refused, and the next key starts afresh.
+    bool refusalPending = false;
+
+private:
+    void begin();
+    void refuse(Refusal refusal);
+    void calculate(const EngineCall& call);
+    void askServer(const EngineCall& call, const std::string& equation);
+    void endRequest();
+
+    enum class Source { Device, Server };
+    void handleResult(EngineResult result, const EngineCall& call, const std::string& equation, Source source);
+    void plot(const EngineResult& result, const EngineCall& call);
+    void finish(EvalErrorCode error, bool metImaginary, GraphMode mode);
+
+    Screens& screens_;
+    SharedState& state_;
+    LocalEvaluators engines_;
+    RunningTokenTotals tokenTotals_;
+};
+
+}  // namespace qx

@@ -1,0 +1,161 @@
+#include "calculus/calculus_tools.h"
+
+#include <numeric>
+#include <utility>
+
+#include "analysis/table_order.h"
+
+namespace qx {
+namespace {
+
+constexpr double kPollMs = 100;
+constexpr int kHighestOrder = 4;
+constexpr int kFinerRounds = 3;
+
+struct ToolRule {
+    CalculusTool partner;  ///< Goes off at the press; the other two only when the new layer is drawn.
+    int roundsToSwitchOn;
+    int roundsToSwitchOff;
+};
+
+/// In the order of `CalculusTool`.
+constexpr ToolRule kToolRules[] = {
+    {CalculusTool::DerivativeOfX, kFinerRounds, 0},
+    {CalculusTool::DerivativeOfY, kFinerRounds, 0},
+    {CalculusTool::IntegralOfX, kFinerRounds, kFinerRounds},
+    {CalculusTool::IntegralOfY, 0, 0},
+};
+
+const ToolRule& ruleOf(CalculusTool tool) {
+    return kToolRules[static_cast<int>(tool)];
+}
+
+Axis variableOf(CalculusTool tool) {
+    return isOverX(tool) ? Axis::X : Axis::Y;
+}
+
+}  // namespace
+
+CalculusTools::CalculusTools(const Context& context, Node& layer2D, DataPanel& table)
+    : Screen(context), bar_(ui, layer2D), scalePanel_(ui, layer2D), table_(table), poll_(ui.clock) {
+    bar_.onPressed = [this](CalculusTool tool) {
+        dropCycle();
+        press(tool);
+    };
+    scalePanel_.onFactorApplied = [this] { applyFactor(); };
+}
+
+void CalculusTools::reset() {
+    dropCycle();
+    for (const CalculusTool tool : kCalculusTools) switchOff(tool);
+}
+
+void CalculusTools::evaluationEnded() {
+    if (cycle_) cycle_->evaluated = true;
+}
+
+void CalculusTools::evaluationAbandoned() {
+    if (cycle_) reset();
+}
+
+void CalculusTools::press(CalculusTool tool) {
+    if (!std::exchange(used_, true)) onFirstUse();
+    if (ui.state.enteredEquation.empty() || ui.state.mode == GraphMode::Space) return reset();
+
+    const int lastOrder = ui.state.mode == GraphMode::Function ? kHighestOrder : 1;
+    if (orderOf(tool) == lastOrder) {
+        startSwitchOff(tool);
+    } else if (orderOf(tool) > 0 && series_) {
+        startNextOrder(tool);
+    } else {
+        startFirstOrder(tool);
+    }
+}
+
+void CalculusTools::applyFactor() {
+    dropCycle();
+    applyingFactor_ = true;
+    switchOff(lastTool_);
+    press(lastTool_);
+}
+
+void CalculusTools::startFirstOrder(CalculusTool tool) {
+    series_.reset();
+    orderOf(ruleOf(tool).partner) = 0;
+    bar_.showOrder(ruleOf(tool).partner, 0);
+    // In 2D the tool counts as on from its press, so that a quick second press switches it off.
+    orderOf(tool) = ui.state.mode == GraphMode::Plane ? 1 : 0;
+    bar_.showOrder(tool, 1);
+    table_.requestSort(variableOf(tool));
+    arm({tool, Work::FirstOrder, false});
+    onEvaluate(ruleOf(tool).roundsToSwitchOn);
+}
+
+void CalculusTools::startNextOrder(CalculusTool tool) {
+    bar_.showOrder(tool, orderOf(tool) + 1);
+    table_.requestSort(variableOf(tool));
+    arm({tool, Work::NextOrder, true});
+}
+
+void CalculusTools::startSwitchOff(CalculusTool tool) {
+    if (isOverX(tool) && ui.state.mode == GraphMode::Function) table_.requestSort(Axis::X);
+    switchOff(tool);
+    arm({tool, Work::SwitchOff, false});
+    onEvaluate(ruleOf(tool).roundsToSwitchOff);
+}
+
+void CalculusTools::arm(Cycle cycle) {
+    cycle_ = cycle;
+    poll_.startRepeating(kPollMs, [this] { finishCycle(); });
+}
+
+void CalculusTools::finishCycle() {
+    if (!cycle_ || !cycle_->evaluated) return;
+    const Cycle cycle = *cycle_;
+    if (cycle.work == Work::FirstOrder) beginSeries(cycle.tool);
+    if (cycle.work != Work::SwitchOff) {
+        publishNextOrder(cycle.tool);
+        scalePanel_.offer(isOverX(cycle.tool) ? Axis::Y : Axis::X);
+    }
+    table_.requestSort(std::nullopt);
+    lastTool_ = cycle.tool;
+    dropCycle();
+}
+
+void CalculusTools::dropCycle() {
+    poll_.stop();
+    cycle_.reset();
+    applyingFactor_ = false;
+}
+
+void CalculusTools::beginSeries(CalculusTool tool) {
+    for (const CalculusTool other : kCalculusTools) {
+        if (other != tool) switchOff(other);
+    }
+    GraphResult& curve = *ui.state.result;
+    if (tool == CalculusTool::IntegralOfX && ui.state.mode == GraphMode::Function) {
+        // The header record would start the run in mid-curve, and the sum would leap over the seam.
+        curve.rows.resize(curve.points.size() - 1);
+        std::iota(curve.rows.begin(), curve.rows.end(), 0);
+        orderPoints(curve, GraphMode::Function, Axis::Y, ui.state.precision);
+    }
+    series_.emplace(tool, ui.state.mode, curve, ui.state.precision);
+}
+
+void CalculusTools::publishNextOrder(CalculusTool tool) {
+    if (!series_) return;
+    const std::vector<Vec2> dots = series_->nextOrder(*ui.state.result);
+    orderOf(tool) = series_->order();
+    onLayer(orderOf(tool), dots, scalePanel_.factors());
+    table_.fillTable();
+}
+
+void CalculusTools::switchOff(CalculusTool tool) {
+    orderOf(tool) = 0;
+    series_.reset();
+    bar_.showOrder(tool, 0);
+    onLayersCleared();
+    if (!applyingFactor_) scalePanel_.reset();
+}
+
+}  // namespace qx

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/context.h"
+
+namespace qx {
+
+/// Shows either the 2D or the 3D layer of the graph.
+class GraphLayers : Screen {
+public:
+    GraphLayers(const Context& context, Node& layer2D, Node& layer3D)
+        : Screen(context), layer2D_(layer2D), layer3D_(layer3D) {}
+
+    /// Fades the other layer down, swaps the two, and fades the layer of `mode` up.
+    void crossFadeTo(GraphMode mode);
+    void showAtOnce(GraphMode mode);
+    bool fading() const;
+
+private:
+    Node& layerOf(GraphMode mode) const { return mode == GraphMode::Space ? layer3D_ : layer2D_; }
+    Node& otherLayer(GraphMode mode) const { return mode == GraphMode::Space ? layer2D_ : layer3D_; }
+
+    Node& layer2D_;
+    Node& layer3D_;
+};
+
+}  // namespace qx

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/context.h"
+
+namespace qx {
+
+/// Drag pan and pinch zoom of the y= and 2D plot. They change the view; nothing is evaluated while the fingers move.
+class PlotGestures : Screen {
+public:
+    PlotGestures(const Context& context, Node& canvas);
+
+    Action onPanned;
+    Action onPinched;
+    /// The finger that went down on the plot has lifted, whether or not it moved.
+    Action onEnded;
+    /// After `onEnded`, if the view stayed as it was.
+    Action onTapped;
+
+private:
+    enum class Gesture { None, Drag, Pinch };
+
+    void begin(Gesture gesture);
+
+    Gesture gesture_ = Gesture::None;
+    QPointF last_;
+    bool changedView_ = false;
+};
+
+}  // namespace qx

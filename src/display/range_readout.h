@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "display/view_steps.h"
+#include "ui/buttons.h"
+
+namespace qx {
+
+/// The lowest and highest x, y and z of the 3D window. A tap on one opens a panel that shifts or stretches its axis.
+class RangeReadout : Screen {
+public:
+    RangeReadout(const Context& context, Node& layer3D);
+
+    void writeReadouts();
+    void deselect() { select(std::nullopt); }
+
+    /// A held shift button was let go.
+    Action onViewChanged;
+
+private:
+    void addRange(Node& readout, Axis axis);
+    void buildShiftPanel();
+    void select(std::optional<Axis> axis);
+    void frame(Axis axis, bool framed);
+    std::array<TextField*, 2>& fieldsOf(Axis axis) { return fields_.at(static_cast<int>(axis)); }
+
+    std::array<std::array<TextField*, 2>, 3> fields_{};
+    Node* shiftPanel_ = nullptr;
+    std::optional<Axis> selected_;
+    Timer selection_;
+    HoldRepeat repeat_;
+};
+
+}  // namespace qx

@@ -1,0 +1,83 @@
+#include "display/space_view.h"
+
+#include <QPainter>
+
+#include <utility>
+
+#include "display/bitmap_raster.h"
+
+namespace qx {
+namespace {
+
+constexpr double kNormalisedScreen = 800;
+/// Presses nearer to the sides of the page are left to the swipes.
+constexpr double kSwipeMargin = 140;
+/// Every move turns the view by one step for each so many normalised pixels that the finger is from its press.
+constexpr int kPixelsPerStep = 5;
+constexpr double kStepsPerRadian = 300;
+constexpr double kMarkerSize = 24;
+
+}  // namespace
+
+SpaceView::SpaceView(const Context& context, QSize screenSize)
+    : Screen(context),
+      layer3D_(ui.page.add({39.2, 289.2})),
+      picture_(layer3D_.add<Bitmap>({}, QSize(kSceneWidth, kSceneHeight), kSceneBackground, Bitmap::Scaling::Blocks)),
+      redraw_(ui.clock, [this] { redraw(); }),
+      normalisedPerPixel_(kNormalisedScreen / std::max(1, std::min(screenSize.width(), screenSize.height()))) {
+    layer3D_.setScale(32.0 / 15);
+    layer3D_.hide();
+    followDrags();
+}
+
+void SpaceView::plotSurface() {
+    scene_.boxAndAxes = buildAxes3D(ui.state.view);
+    scene_.surface = mapSurface(ui.state.result->points, ui.state.view);
+    redraw_.request();
+}
+
+void SpaceView::plotTrace(std::span<const Vec3> tracePoints) {
+    scene_.boxAndAxes = buildAxes3D(ui.state.view);
+    scene_.tracePoints.clear();
+    for (const Vec3& point : tracePoints) scene_.tracePoints.push_back(particleOf(point, ui.state.view));
+    redraw_.request();
+}
+
+void SpaceView::followDrags() {
+    layer3D_.on(Touch::Press, [this](const TouchEvent& event) {
+        const double x = ui.state.inPageUnits(event.position).x();
+        if (x <= kSwipeMargin || x >= kPageWidth - kSwipeMargin) return;
+        dragStart_ = normalised(event.position);
+        ui.state.graphHeld = true;
+    });
+    ui.page.on(Touch::Move, [this](const TouchEvent& event) {
+        if (!dragStart_) return;
+        const QPoint offset = normalised(event.position) - *dragStart_;
+        const int stepsAcross = offset.x() / kPixelsPerStep;
+        const int stepsDown = offset.y() / kPixelsPerStep;
+        camera_.theta -= stepsAcross / kStepsPerRadian;
+        camera_.phi += stepsDown / kStepsPerRadian;
+        redraw_.request();
+    });
+    ui.page.on(Touch::Release, [this] {
+        if (std::exchange(dragStart_, {})) ui.state.graphHeld = false;
+    });
+}
+
+QPoint SpaceView::normalised(QPointF position) const {
+    return {static_cast<int>(position.x() * normalisedPerPixel_), static_cast<int>(position.y() * normalisedPerPixel_)};
+}
+
+void SpaceView::redraw() {
+    QImage& image = picture_.edit();
+    const Projection project(camera_);
+    rasterOf(image).clear(kSceneBackground);
+    if (const auto at = project(kCornerMarker)) {
+        const double size = kMarkerSize * at->boxGrey() / 255;
+        QPainter painter(&image);
+        drawArtwork(painter, "corner_marker.svg", {at->x - size / 2, at->y - size / 2, size, size});
+    }
+    redraw3D(rasterOf(image), scene_, project);
+}
+
+}  // namespace qx

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "display/scene_renderer.h"
+#include "platform/picture.h"
+#include "ui/context.h"
+
+namespace qx {
+
+/// The 3D view: a cloud of points in a box, which a finger turns. Changes show with one redraw at the next frame.
+class SpaceView : Screen {
+public:
+    /// A drag turns the view as if the shorter side of `screenSize` had 800 pixels.
+    SpaceView(const Context& context, QSize screenSize);
+
+    /// Hidden at first. Its units are the pixels of the picture.
+    Node& layer3D() const { return layer3D_; }
+    const Camera3D& camera() const { return camera_; }
+
+    /// Shows the points of the current result, and the axes, in the current view.
+    void plotSurface();
+    void plotTrace(std::span<const Vec3> tracePoints);
+    /// The picture stays as it is until something else redraws it.
+    void forgetSurface() { scene_.surface = std::vector<Particle>(); }
+    void resetCamera() { camera_ = {}; }
+
+private:
+    void followDrags();
+    QPoint normalised(QPointF position) const;
+    void redraw();
+
+    Node& layer3D_;
+    Bitmap& picture_;
+    Scene scene_;
+    Camera3D camera_;
+    FrameRequest redraw_;
+    double normalisedPerPixel_;
+    std::optional<QPoint> dragStart_;
+};
+
+}  // namespace qx

@@ -1,0 +1,39 @@
+#include "display/tick_labels.h"
+
+#include "base/number_text.h"
+
+namespace qx {
+
+TickLabels::TickLabels(const Context& context, Node& layer2D)
+    : Screen(context),
+      yTitle_(layer2D.add<TextField>({533, 182}, QSizeF(360, 40), TextFormat(), "Y axis")),
+      xTitle_(layer2D.add<TextField>({133, 560}, QSizeF(330, 40), TextFormat(), "X axis")) {
+    yTitle_.setRotation(90);
+    constexpr int kTicksPerSide = static_cast<int>(kWindowReach / kGridStep);
+    for (const Axis axis : {Axis::Y, Axis::X}) {
+        for (int tick = -kTicksPerSide; tick <= kTicksPerSide; ++tick) {
+            const double offset = tick * kGridStep;
+            const QPointF corner = axis == Axis::Y ? QPointF(10, 350 - offset) : QPointF(308 + offset, 90);
+            auto& field = layer2D.add<TextField>(corner, QSizeF(60, 16), TextFormat());
+            field.setRotation(axis == Axis::Y ? 0 : 90);
+            field.setBackground(0x00DDDD);
+            field.setBorder(0x000000);
+            ticks_.push_back({&field, axis, offset});
+        }
+    }
+}
+
+void TickLabels::writeReadouts() {
+    const TextFormat format = ui.wording.format(Style::TickLabel);
+    for (const Tick& tick : ticks_) {
+        tick.field->setText(QString::fromStdString(fiveDigitText(worldAt(ui.state.view, tick.axis, tick.offset))),
+                            format);
+    }
+}
+
+void TickLabels::writeAxisTitles() {
+    yTitle_.setFormat(ui.wording.format(Style::AxisTitle));
+    xTitle_.setFormat(ui.wording.format(Style::AxisTitle));
+}
+
+}  // namespace qx

@@ -1,0 +1,78 @@
+#include "display/view_steps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qx {
+namespace {
+
+/// With zoom and stretch within these bounds, their product and every pan step are ordinary numbers.
+constexpr double kLeastScale = 1e-100;
+constexpr double kGreatestScale = 1e100;
+constexpr double kPinchGain = 1.5;
+/// The most that one pinch step zooms, in or out, along each axis.
+constexpr double kGreatestPinch = 10;
+
+struct AxisFields {
+    double ViewState::*stretch;
+    double ViewState::*pan;
+    double centreSign;  ///< The centre of the window lies at this times the pan.
+};
+
+constexpr AxisFields kAxes[] = {
+    {&ViewState::stretchX, &ViewState::panX, -1},
+    {&ViewState::stretchY, &ViewState::panY, 1},
+    {&ViewState::stretchZ, &ViewState::panZ, -1},
+};
+
+const AxisFields& fieldsOf(Axis axis) {
+    return kAxes[static_cast<int>(axis)];
+}
+
+double worldLength(const ViewState& view, Axis axis, double viewUnits) {
+    return viewUnits * (1 / view.zoom) * (1 / (view.*fieldsOf(axis).stretch));
+}
+
+void setIfFinite(double& field, double value) {
+    if (std::isfinite(value)) field = value;
+}
+
+void rescale(double& scale, double factor) {
+    setIfFinite(scale, std::clamp(scale * factor, kLeastScale, kGreatestScale));
+}
+
+}  // namespace
+
+void pan(ViewState& view, Axis axis, double viewUnits) {
+    double& field = view.*fieldsOf(axis).pan;
+    setIfFinite(field, field + worldLength(view, axis, viewUnits));
+}
+
+void stretch(ViewState& view, Axis axis, double factor) {
+    rescale(view.*fieldsOf(axis).stretch, factor);
+}
+
+void zoom(ViewState& view, double factor) {
+    rescale(view.zoom, factor);
+}
+
+void pinch(ViewState& view, Vec2 spread) {
+    for (const double along : {spread.x, spread.y}) {
+        zoom(view, std::clamp((along - 1) * kPinchGain + 1, 1 / kGreatestPinch, kGreatestPinch));
+    }
+}
+
+void snapToGrid(ViewState& view) {
+    for (const Axis axis : {Axis::X, Axis::Y}) {
+        const double step = worldLength(view, axis, kGridStep);
+        double& field = view.*fieldsOf(axis).pan;
+        setIfFinite(field, std::floor(field / step + 0.5) * step);
+    }
+}
+
+double worldAt(const ViewState& view, Axis axis, double viewUnits) {
+    const AxisFields& fields = fieldsOf(axis);
+    return worldLength(view, axis, viewUnits) + fields.centreSign * (view.*fields.pan);
+}
+
+}  // namespace qx

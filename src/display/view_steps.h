@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/vec.h"
+#include "engines/view_state.h"
+
+// The ways in which a view moves. None of them can make it unusable.
+
+namespace qx {
+
+/// The view units between two grid lines.
+constexpr double kGridStep = 20;
+
+/// Moves the graph by `viewUnits`: to the right, downwards or towards the viewer.
+void pan(ViewState& view, Axis axis, double viewUnits);
+void stretch(ViewState& view, Axis axis, double factor);
+void zoom(ViewState& view, double factor);
+
+/// Zooms for a step in which two fingers spread by `spread` along x and y.
+void pinch(ViewState& view, Vec2 spread);
+
+/// Moves the 2D axes onto the nearest grid lines.
+void snapToGrid(ViewState& view);
+
+/// The world coordinate `viewUnits` from the centre of the window, counted the way that the world's axis runs.
+double worldAt(const ViewState& view, Axis axis, double viewUnits);
+
+}  // namespace qx

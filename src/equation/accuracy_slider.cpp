@@ -1,0 +1,46 @@
+#include "equation/accuracy_slider.h"
+
+#include "ui/artwork.h"
+
+namespace qx {
+namespace {
+
+/// In the units of the track, by level.
+struct Stop {
+    double tapsUpTo;
+    double knobX;
+};
+
+constexpr Stop kStops[] = {{37, 2}, {72, 35}, {107, 70}, {142, 105}, {180, 140}};
+
+Node& addTrack(Node& page) {
+    page.add<Shape>({10, 1399}, Box{626, 210, 15}, rgb(0x7DB4FF), stroke(0x000000, 2));
+    auto& track = page.add<Picture>({30, 1455}, "accuracy_track.svg", QSizeF(184, 40));
+    track.setScale(2.5);
+    track.setOpacity(0.8);
+    return track;
+}
+
+}  // namespace
+
+AccuracySlider::AccuracySlider(const Context& context)
+    : Screen(context), track_(addTrack(ui.page)), knob_(ui, track_, kBlue, 0.5, 2, 142, 140) {
+    track_.on(Touch::Tap, [this](const TouchEvent& event) {
+        if (ui.state.moving) return;
+        const double x = track_.fromWindow(event.position).x();
+        for (int level = kFinestAccuracy; level <= kCoarsestAccuracy; ++level) {
+            if (x > kStops[level - 1].tapsUpTo) continue;
+            ui.state.accuracy = level;
+            knob_.glideTo(kStops[level - 1].knobX);
+            break;
+        }
+        onTapped();
+    });
+}
+
+void AccuracySlider::setLevel(int level) {
+    ui.state.accuracy = level;
+    knob_.jumpTo(kStops[level - 1].knobX);
+}
+
+}  // namespace qx

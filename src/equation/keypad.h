@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ui/context.h"
+
+namespace qx {
+
+struct KeypadKey;
+
+/// The on-screen keypad: a panel of 43 keys that slides in below the equation field.
+class Keypad : Screen {
+public:
+    explicit Keypad(const Context& context);
+
+    bool shown() const { return panel_.visible(); }
+    bool sliding() const;
+    /// Slides in and scrolls the equation field to the top of the window, unless it shows or the page is moving.
+    void open();
+    void close();
+    void hide() { panel_.hide(); }
+
+    /// Dims the keys that mean nothing in the current mode and lights the others.
+    void followMode();
+    /// Lights Enter, which stays dimmed during a remote evaluation.
+    void restoreEnter() { enter_->setOpacity(1); }
+
+    std::function<void(const QString&)> onKey;
+    Action onBack;
+    Action onClear;
+    Action onEnter;
+
+private:
+    Node& addFace(QPointF position, double width);
+    void addKey(const KeypadKey& key);
+    Node& addCommandKey(double x, const char* languageKey, const char* caption, Action action);
+    void followSwipes();
+    void slide(void (Node::*coordinate)(double), double from, double to, Action onEnd);
+    void slideOut(void (Node::*coordinate)(double), double from, double to);
+
+    Node& panel_;
+    std::vector<std::pair<const KeypadKey*, Node*>> keys_;
+    Node* enter_ = nullptr;
+    Clock::TweenId slide_ = 0;
+    std::optional<QPointF> swipeStart_;
+};
+
+}  // namespace qx

@@ -1,0 +1,79 @@
+#include "panels/graph_list_panel.h"
+
+#include <utility>
+
+#include "panels/list_bar.h"
+
+namespace qx {
+namespace {
+
+constexpr QSizeF kRowSize(400, 60);
+
+}  // namespace
+
+GraphListPanel::GraphListPanel(const Context& context, PanelLayer& panels, PanelCode code, SavedGraphList& list)
+    : Screen(context), panels_(panels), code_(code), list_(list), rows_(ui.page.add()) {
+    rows_.alignToPixels();
+    rows_.hide();
+    Node& bar = addListBar(ui.page, [this] {
+        picked_.reset();
+        panels_.transition(closing(code_));
+    });
+    buildDeleteSwitch(bar);
+    panels_.attach(code_, {.sheet = &rows_,
+                           .height = [this] { return kRowSize.height() * std::ssize(rows_.children()); },
+                           .bar = &bar,
+                           .onOpening =
+                               [this] {
+                                   picked_.reset();
+                                   writeRows();
+                               },
+                           .onClosed = [this] { finishClosing(); }});
+}
+
+void GraphListPanel::buildDeleteSwitch(Node& bar) {
+    auto& button = bar.add<Shape>({330, 10}, Box{46, 46, 3}, rgb(0xAAFFFF));
+    QPainterPath cross;
+    cross.setFillRule(Qt::WindingFill);
+    cross.addRect(-23, -3, 46, 6);
+    cross.addRect(-3, -23, 6, 46);
+    deleteIcon_ = &button.add<Shape>({23, 23}, cross, rgb(0xDD0000));
+    deleteIcon_->setRotation(45);
+    undoIcon_ = &button.add<Picture>({23, 23}, "undo.svg", QSizeF(38, 38), Picture::Origin::Centre);
+    setEmptying(false);
+    button.on(Touch::Tap, [this] {
+        setEmptying(!emptying_);
+        writeRows();
+    });
+}
+
+void GraphListPanel::writeRows() {
+    rows_.removeChildren();
+    if (emptying_) return;
+    const TextFormat format = ui.wording.format(Style::ListRow);
+    for (std::size_t index = 0; index < list_.entries().size(); ++index) {
+        const QString text = QString::fromStdString(rowText(list_.entries()[index].title));
+        auto& row = rows_.add<TextField>({0, kRowSize.height() * index}, kRowSize, format, text, TextFlow::Clipped);
+        row.setBackground(0x005588);
+        row.setBorder(0xFFFFFF);
+        row.on(Touch::Tap, [this, index] {
+            picked_ = list_.entries()[index];
+            panels_.transition(closing(code_));
+        });
+    }
+}
+
+void GraphListPanel::setEmptying(bool emptying) {
+    emptying_ = emptying;
+    deleteIcon_->setVisible(!emptying);
+    undoIcon_->setVisible(emptying);
+}
+
+void GraphListPanel::finishClosing() {
+    rows_.removeChildren();
+    if (emptying_) list_.clear();
+    setEmptying(false);
+    if (const auto entry = std::exchange(picked_, {})) onPicked(*entry);
+}
+
+}  // namespace qx

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "panels/panel_layer.h"
+#include "panels/saved_graph_list.h"
+
+namespace qx {
+
+/// Shows a list of saved graphs. Picking a row, and emptying the list, take effect when the panel has closed.
+class GraphListPanel : Screen {
+public:
+    GraphListPanel(const Context& context, PanelLayer& panels, PanelCode code, SavedGraphList& list);
+
+    std::function<void(const SavedGraphEntry&)> onPicked;
+
+private:
+    void buildDeleteSwitch(Node& bar);
+    void writeRows();
+    void setEmptying(bool emptying);
+    void finishClosing();
+
+    PanelLayer& panels_;
+    PanelCode code_;
+    SavedGraphList& list_;
+    Node& rows_;
+    Node* deleteIcon_ = nullptr;
+    Node* undoIcon_ = nullptr;
+    bool emptying_ = false;
+    std::optional<SavedGraphEntry> picked_;
+};
+
+}  // namespace qx

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "panels/panel_layer.h"
+
+namespace qx {
+
+/// The column of wide buttons at the foot of the page, apart from the save button.
+class Menu : Screen {
+public:
+    Menu(const Context& context, PanelLayer& panels);
+
+    /// A page of the web site is asked for.
+    std::function<void(std::string_view path)> onSitePage;
+
+private:
+    Node& addButton(QPointF position, const char* artwork, double width, Action action);
+    void addCaption(Node& button, const char* key, const char* startText, Style style, Place place);
+};
+
+}  // namespace qx

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/context.h"
+
+// How controls answer the finger.
+
+namespace qx {
+
+constexpr double kPressedOpacity = 0.6;
+
+/// Runs `action` when the finger lifts from `button` and when it slides off.
+void onLetGo(Node& button, const Action& action);
+
+/// Runs `action` on `touch` unless the page is moving.
+void onUnlessMoving(const SharedState& state, Node& button, Touch touch, Action action);
+
+/// Dims `button` from a press, unless the page is moving, until it is let go.
+void dimWhilePressed(const SharedState& state, Node& button, double opacity = kPressedOpacity);
+
+/// Dims `button` while the pointer is over it.
+void dimUnderPointer(Node& button, double opacity = kPressedOpacity, double restingOpacity = 1);
+
+/// Fades `control` over a few frames to 1 or to `offOpacity`, unless it is on that side of one half already.
+void fadeControl(Clock& clock, Node& control, bool on, double offOpacity);
+
+/// A knob on a track. Dragging only moves it; the tap that ends a drag on the knob reaches the track.
+class Knob {
+public:
+    /// The knob starts at `x` and can be dragged from `left` to `right`, in the units of the track.
+    Knob(const Context& ui, Node& track, QRgb colour, double pressedOpacity, double left, double right, double x);
+
+    void glideTo(double x);
+    void jumpTo(double x);
+
+private:
+    Clock& clock_;
+    Node& knob_;
+    Clock::TweenId glide_ = 0;
+};
+
+/// Steps once when a button is pressed, and then faster and faster until it is stopped.
+class HoldRepeat {
+public:
+    explicit HoldRepeat(Clock& clock) : timer_(clock) {}
+
+    void start(const Action& step);
+    void stop() { timer_.stop(); }
+    bool held() const { return timer_.running(); }
+
+private:
+    Timer timer_;
+    int repeats_ = 0;
+};
+
+}  // namespace qx

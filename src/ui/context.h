@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/stage.h"
+#include "ui/shared_state.h"
+#include "ui/wording.h"
+
+namespace qx {
+
+/// Everything on the page is laid out in page units, and the page is scaled to the window's width.
+constexpr double kPageWidth = 1000;
+constexpr double kPageHeight = 3750;
+
+/// What every screen is built with. It outlives them all.
+struct Context {
+    Stage& stage;
+    Clock& clock;
+    Node& pageRoot;  ///< Holds the page; its y is the scroll position in window pixels.
+    Node& page;
+    SharedState& state;
+    Wording& wording;
+};
+
+/// A screen hands `this` to the handlers of its nodes, so it must stay where it was made.
+class Screen {
+public:
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+protected:
+    explicit Screen(const Context& context) : ui(context) {}
+    ~Screen() = default;
+
+    const Context& ui;
+};
+
+}  // namespace qx

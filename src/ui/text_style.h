@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/text_block.h"
+#include "ui/language_table.h"
+
+namespace qx {
+
+/// The text formats whose typeface and size follow the language.
+enum class Style {
+    KeyCaption,
+    DialogClose,
+    Version,
+    ViewCaption,
+    TickLabel,
+    RangeField,
+    AxisTitle,
+    LayerName,
+    IntegralVariable,
+    Precision,
+    PrecisionCaption,
+    PageNumber,
+    ColumnHeader,
+    ErrorMessage,
+    ImaginaryNotice,
+    CalculusNotice,
+    TickMark,
+    TickCaption,
+    NoticeClose,
+    MenuEntry,
+    MenuAction,
+    MenuHalf,
+    ListRow,
+    Confirmation,
+    HelpNote,
+    HelpLine,
+    HelpWord,
+    HelpParagraph,
+    HelpHead,
+    ExampleName,
+    CalculusTitle,
+    CalculusText,
+    CalculusLink,
+    CalculusNote,
+    CalculusExplanation,
+};
+
+/// The coordinates of labels that follow the language, each in the units of the label's parent.
+enum class Place {
+    KeyCaptionY,
+    DialogCloseY,
+    PrecisionCaptionY,
+    NoticeCloseY,
+    AboutCaptionY,
+    MenuCaptionY,
+    SaveCaptionY,
+    LinkCaptionY,
+    HalfCaptionY,
+    AboutNoteX,
+    AboutParagraphY,
+    AboutHeadingY,
+    ToolNameY,
+    ToolExplanationY,
+    ClosingNoteY,
+    CentredNoteX,
+    CentredNoteY,
+};
+
+/// `style` with the sizes of one language and the typeface of another, which differ while a pick is not confirmed.
+/// Either may be null for a language without rules of its own.
+TextFormat formatOf(Style style, const Language* sizes, const Language* typeface);
+
+double coordinateOf(Place place, const Language* language);
+
+}  // namespace qx

@@ -1,0 +1,145 @@
+#include "driver/driver.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace qx {
+namespace {
+
+void collectTexts(const Node& node, std::vector<ShownText>& texts) {
+    if (!node.visible() || node.opacity() <= 0) return;
+    if (const auto* field = dynamic_cast<const TextField*>(&node)) {
+        texts.push_back({field->text(), field->toWindow().mapRect(QRectF({}, field->size())), field});
+    }
+    for (const auto& child : node.children()) collectTexts(*child, texts);
+}
+
+int countNodes(const Node& node) {
+    int count = 1;
+    for (const auto& child : node.children()) count += countNodes(*child);
+    return count;
+}
+
+const char* nameOf(GraphMode mode) {
+    return mode == GraphMode::Function ? "y=" : (mode == GraphMode::Plane ? "2D" : "3D");
+}
+
+const char* nameOf(EvaluatorChoice choice) {
+    return choice == EvaluatorChoice::Local ? "local" : (choice == EvaluatorChoice::Fallback ? "fallback" : "remote");
+}
+
+}  // namespace
+
+void useOffscreenPlatform() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ignoreSystemFonts();
+}
+
+Driver::Driver(Options options, const QString& language)
+    : clock_([this] { return static_cast<double>(frame_) * Clock::kFrameMs; }),
+      stage_(options.size.value_or(QSize(1000, 2000))) {
+    if (options.dataDir.isEmpty()) options.dataDir = temporaryData_.path();
+    const Device device{
+        .language = language, .screenSize = stage_.size(), .openInBrowser = [this](const QUrl& address) {
+            opened_ << address.toString(QUrl::FullyEncoded);
+        }};
+    app_ = std::make_unique<MainApp>(stage_, clock_, device, std::move(options));
+}
+
+void Driver::frames(int count) {
+    for (int done = 0; done < count; ++done) {
+        ++frame_;
+        clock_.runFrame();
+    }
+    shot();
+}
+
+void Driver::release(QPointF position) {
+    stage_.release(position);
+    stage_.leave();
+}
+
+void Driver::tap(QPointF position) {
+    press(position);
+    release(position);
+}
+
+void Driver::type(const QString& text) {
+    for (const QChar character : text) {
+        key(character == '\n' ? Qt::Key_Return : (character == '\b' ? Qt::Key_Backspace : Qt::Key_unknown), {},
+            character);
+    }
+}
+
+void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    stage_.textInput().key(QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+}
+
+// NOLINTNEXTLINE(readability-make-member-function-const): the replies change the application
+void Driver::network() {
+    while (screens() && screens()->services.http.busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+const QImage& Driver::shot() {
+    if (stage_.changed()) stage_.render();
+    return stage_.frame();
+}
+
+std::vector<ShownText> Driver::texts() const {
+    std::vector<ShownText> texts;
+    collectTexts(stage_.root(), texts);
+    return texts;
+}
+
+QJsonObject Driver::state() const {
+    const Screens* all = screens();
+    if (!all) return {{"started", false}};
+    const SharedState& state = all->ui.state;
+    const ViewState& view = state.view;
+    const std::optional<QString> error = all->notices.error();
+    return {
+        {"started", true},
+        {"mode", nameOf(state.mode)},
+        {"level", state.accuracy},
+        {"evaluator", nameOf(state.evaluator)},
+        {"view", QJsonObject{{"zoom", view.zoom},
+                             {"stretchX", view.stretchX},
+                             {"stretchY", view.stretchY},
+                             {"stretchZ", view.stretchZ},
+                             {"panX", view.panX},
+                             {"panY", view.panY},
+                             {"panZ", view.panZ}}},
+        {"camera", QJsonObject{{"theta", all->space.camera().theta}, {"phi", all->space.camera().phi}}},
+        {"field", QString::fromStdString(all->equationField.text())},
+        {"warning", all->equationField.warns()},
+        {"keypad", all->keypad.shown()},
+        {"scroll", all->ui.pageRoot.y()},
+        {"panel", static_cast<int>(all->panels.code())},
+        {"moving", state.moving},
+        {"errorBox", error ? QJsonValue(*error) : QJsonValue()},
+        {"region", static_cast<qint64>(all->plot.regionSize())},
+        {"language", all->ui.wording.language()},
+        {"opened", QJsonArray::fromStringList(opened_)},
+        {"nodes", nodeCount()},
+    };
+}
+
+QJsonArray Driver::points() const {
+    QJsonArray points;
+    if (!screens()) return points;
+    const GraphResult& result = *screens()->ui.state.result;
+    for (const PointIndex index : result.rows) {
+        if (result.isHeader(index)) continue;
+        const PointRecord& point = result.points[index];
+        const std::optional<double> value = result.calculusValue(index);
+        points.append(QJsonArray{point.x, point.y, point.z, value ? QJsonValue(*value) : QJsonValue()});
+    }
+    return points;
+}
+
+int Driver::nodeCount() const {
+    return countNodes(stage_.root());
+}
+
+}  // namespace qx
