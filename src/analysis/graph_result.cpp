@@ -7,7 +7,7 @@ namespace qx {
 
 GraphResult GraphResult::of(std::string equation, std::vector<PointRecord> points,
                             std::optional<double> headerCoordinate) {
-    if (points.empty() && !headerCoordinate) return {};
+    if (points.empty() && !headerCoordinate) return {.equation = std::move(equation)};
 
     std::vector<PointIndex> rows(points.size() + (headerCoordinate ? 1 : 0));
     auto firstPointRow = rows.begin();

@@ -31,7 +31,7 @@ struct GraphResult {
     std::vector<double> values;
 
     /// A fresh result. `headerCoordinate` is NaN for y = f(x) and +Infinity in 2D and 3D; a remote result has no header
-    /// record. With neither points nor a header it is the default result, a lone NaN record without an equation.
+    /// record. With neither points nor a header it holds a lone NaN record.
     static GraphResult of(std::string equation, std::vector<PointRecord> points,
                           std::optional<double> headerCoordinate);
 

@@ -30,22 +30,28 @@ void Evaluation::evaluateForCalculus(int extraRounds) {
     EngineCall call{std::move(parsed.left), std::move(parsed.right), state_.accuracy, state_.view, extraRounds,
                     parsed.inequality};
     tokenTotals_.accumulate(call);
-    if (parsed.isCalculation) {
-        calculate(call);
-    } else if (remote) {
-        askServer(call, parsed.rewrittenText);
+    if (parsed.isCalculation) return calculate(call);
+
+    state_.result->equation = parsed.rewrittenText;
+    if (remote) {
+        askServer(call);
     } else {
-        handleResult(engines_.evaluate(call, state_.mode, state_.evaluator), call, parsed.rewrittenText,
-                     Source::Device);
+        handleResult(engines_.evaluate(call, state_.mode, state_.evaluator), call, Source::Device);
     }
 }
 
 void Evaluation::abandonRemote() {
-    if (screens_.remote.cancel()) endRequest();
+    if (!screens_.remote.cancel()) return;
+    state_.moving = false;
+    endRun();
 }
 
 void Evaluation::begin() {
-    screens_.equationField.setEquation(state_.enteredEquation);
+    if (state_.enteredEquation.empty()) {
+        screens_.equationField.clearField();
+    } else {
+        screens_.equationField.setEquation(state_.enteredEquation);
+    }
     screens_.notices.hideVerdicts();
     screens_.infinityOption.closeDialog();
     screens_.plot.clearCurve();
@@ -71,21 +77,22 @@ void Evaluation::calculate(const EngineCall& call) {
     finish(calculation.error, calculation.metImaginary, GraphMode::Calculation);
 }
 
-void Evaluation::askServer(const EngineCall& call, const std::string& equation) {
+void Evaluation::askServer(const EngineCall& call) {
     state_.moving = true;
-    screens_.remote.evaluate({call, state_.mode}, [this, call, equation](EngineResult result) {
-        endRequest();
-        handleResult(std::move(result), call, equation, Source::Server);
+    screens_.remote.evaluate({call, state_.mode}, [this, call](EngineResult result) {
+        state_.moving = false;
+        handleResult(std::move(result), call, Source::Server);
     });
 }
 
-void Evaluation::endRequest() {
-    state_.moving = false;
+/// Lights the controls that stayed dimmed while the server might be asked.
+void Evaluation::endRun() {
+    state_.running = false;
     screens_.keypad.restoreEnter();
     screens_.viewButtons.restore();
 }
 
-void Evaluation::handleResult(EngineResult result, const EngineCall& call, const std::string& equation, Source source) {
+void Evaluation::handleResult(EngineResult result, const EngineCall& call, Source source) {
     const bool succeeded = result.error == EvalErrorCode::None;
     if (source == Source::Server || !result.isBlank()) {
         state_.cellSize = result.cellSize;
@@ -99,8 +106,7 @@ void Evaluation::handleResult(EngineResult result, const EngineCall& call, const
     if (source == Source::Device) {
         header = state_.mode == GraphMode::Function ? GraphResult::kNaN : std::numeric_limits<double>::infinity();
     }
-    *state_.result = GraphResult::of(equation, std::move(result.points), header);
-    state_.result->equation = equation;
+    *state_.result = GraphResult::of(state_.result->equation, std::move(result.points), header);
     if (succeeded) {
         plot(result, call);
         screens_.dataPanel.fillTable();
@@ -116,7 +122,7 @@ void Evaluation::plot(const EngineResult& result, const EngineCall& call) {
 }
 
 void Evaluation::finish(EvalErrorCode error, bool metImaginary, GraphMode mode) {
-    state_.running = false;
+    endRun();
     refusalPending = false;
     if (error != EvalErrorCode::None) screens_.notices.showError(engineFailure(error, mode));
     if (metImaginary) screens_.notices.show(Notice::Imaginary);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "app/screens.h"
 #include "equation/local_evaluators.h"
 #include "notation/parser.h"
@@ -27,11 +25,11 @@ private:
     void begin();
     void refuse(Refusal refusal);
     void calculate(const EngineCall& call);
-    void askServer(const EngineCall& call, const std::string& equation);
-    void endRequest();
+    void askServer(const EngineCall& call);
+    void endRun();
 
     enum class Source { Device, Server };
-    void handleResult(EngineResult result, const EngineCall& call, const std::string& equation, Source source);
+    void handleResult(EngineResult result, const EngineCall& call, Source source);
     void plot(const EngineResult& result, const EngineCall& call);
     void finish(EvalErrorCode error, bool metImaginary, GraphMode mode);
 

@@ -16,10 +16,8 @@ void GraphFlows::connectEquation() {
     Keypad& keypad = screens_.keypad;
     EquationField& field = screens_.equationField;
     field.onTapped = [&keypad] { keypad.open(); };
-    field.onReturn = [this] {
-        if (screens_.panels.code() == PanelCode::None) enter();
-    };
-    keypad.onEnter = [this] { enter(); };
+    screens_.ui.stage.textInput().mayEdit = [this] { return screens_.panels.code() == PanelCode::None; };
+    field.onReturn = keypad.onEnter = [this] { enter(); };
     keypad.onKey = [this, &field](const QString& key) {
         prepareForKey();
         field.insertKey(key);

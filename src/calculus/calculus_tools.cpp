@@ -39,6 +39,7 @@ Axis variableOf(CalculusTool tool) {
 CalculusTools::CalculusTools(const Context& context, Node& layer2D, DataPanel& table)
     : Screen(context), bar_(ui, layer2D), scalePanel_(ui, layer2D), table_(table), poll_(ui.clock) {
     bar_.onPressed = [this](CalculusTool tool) {
+        if (cycle_ && cycle_->work == Work::FirstOrder && cycle_->tool != tool) putOut(cycle_->tool);
         dropCycle();
         press(tool);
     };
@@ -81,8 +82,7 @@ void CalculusTools::applyFactor() {
 
 void CalculusTools::startFirstOrder(CalculusTool tool) {
     series_.reset();
-    orderOf(ruleOf(tool).partner) = 0;
-    bar_.showOrder(ruleOf(tool).partner, 0);
+    putOut(ruleOf(tool).partner);
     // In 2D the tool counts as on from its press, so that a quick second press switches it off.
     orderOf(tool) = ui.state.mode == GraphMode::Plane ? 1 : 0;
     bar_.showOrder(tool, 1);
@@ -133,8 +133,8 @@ void CalculusTools::beginSeries(CalculusTool tool) {
         if (other != tool) switchOff(other);
     }
     GraphResult& curve = *ui.state.result;
-    if (tool == CalculusTool::IntegralOfX && ui.state.mode == GraphMode::Function) {
-        // The header record would start the run in mid-curve, and the sum would leap over the seam.
+    if (!isOverX(tool) && ui.state.mode == GraphMode::Function) {
+        // The header record would start the run in mid-curve, and leave a seam there.
         curve.rows.resize(curve.points.size() - 1);
         std::iota(curve.rows.begin(), curve.rows.end(), 0);
         orderPoints(curve, GraphMode::Function, Axis::Y, ui.state.precision);
@@ -150,10 +150,15 @@ void CalculusTools::publishNextOrder(CalculusTool tool) {
     table_.fillTable();
 }
 
-void CalculusTools::switchOff(CalculusTool tool) {
+/// Only the tool's button and label; whatever layers there are stay.
+void CalculusTools::putOut(CalculusTool tool) {
     orderOf(tool) = 0;
-    series_.reset();
     bar_.showOrder(tool, 0);
+}
+
+void CalculusTools::switchOff(CalculusTool tool) {
+    putOut(tool);
+    series_.reset();
     onLayersCleared();
     if (!applyingFactor_) scalePanel_.reset();
 }

@@ -56,6 +56,7 @@ private:
     void dropCycle();
     void beginSeries(CalculusTool tool);
     void publishNextOrder(CalculusTool tool);
+    void putOut(CalculusTool tool);
     void switchOff(CalculusTool tool);
     int& orderOf(CalculusTool tool) { return orders_.at(static_cast<int>(tool)); }
 

@@ -63,7 +63,7 @@ void RangeReadout::buildShiftPanel() {
         if (!QRectF(3, 2, 144, 76).contains(shiftPanel_->fromWindow(event.position))) deselect();
     });
 
-    const auto wire = [this](Node& button, void (*change)(ViewState&, Axis, double), double amount) {
+    const auto wire = [this](Node& button, auto change, auto amount) {
         button.setOpacity(kButtonFactor);
         dimUnderPointer(button, kButtonFactorUnderPointer, kButtonFactor);
         button.on(Touch::Press, [this, change, amount] {
@@ -76,8 +76,8 @@ void RangeReadout::buildShiftPanel() {
     using enum Pointing;
     wire(addArrowButton(panel, {10, 22}, 50, 0.7, {{Left, 23.5}}), shiftRange, kShiftViewUnits);
     wire(addArrowButton(panel, {105, 22}, 50, 0.7, {{Right, 25.5}}), shiftRange, -kShiftViewUnits);
-    wire(addArrowButton(panel, {55, 5}, 60, 0.65, {{Right, 18.5}, {Left, 43.5}}), stretch, 1 / kStretchStep);
-    wire(addArrowButton(panel, {55, 43}, 60, 0.65, {{Left, 17.5}, {Right, 44.5}}), stretch, kStretchStep);
+    wire(addArrowButton(panel, {55, 5}, 60, 0.65, {{Right, 18.5}, {Left, 43.5}}), stretch, Ratio{.over = kStretchStep});
+    wire(addArrowButton(panel, {55, 43}, 60, 0.65, {{Left, 17.5}, {Right, 44.5}}), stretch, Ratio{kStretchStep});
 }
 
 void RangeReadout::writeReadouts() {

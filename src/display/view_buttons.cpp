@@ -21,16 +21,16 @@ struct ViewButton {
 };
 
 constexpr ViewButton kViewButtons[] = {
-    {Glyph::Plus, {10, 1180}, [](ViewState& v) { zoom(v, kZoomStep); }},
-    {Glyph::Minus, {10, 1288}, [](ViewState& v) { zoom(v, 1 / kZoomStep); }},
+    {Glyph::Plus, {10, 1180}, [](ViewState& v) { zoom(v, {kZoomStep}); }},
+    {Glyph::Minus, {10, 1288}, [](ViewState& v) { zoom(v, {.over = kZoomStep}); }},
     {Glyph::Left, {170, 1180}, [](ViewState& v) { pan(v, Axis::X, -kPanStep); }},
     {Glyph::Right, {330, 1180}, [](ViewState& v) { pan(v, Axis::X, kPanStep); }},
     {Glyph::Up, {170, 1288}, [](ViewState& v) { pan(v, Axis::Y, -kPanStep); }},
     {Glyph::Down, {330, 1288}, [](ViewState& v) { pan(v, Axis::Y, kPanStep); }},
-    {Glyph::Widen, {490, 1180}, [](ViewState& v) { stretch(v, Axis::X, kZoomStep); }},
-    {Glyph::Narrow, {650, 1180}, [](ViewState& v) { stretch(v, Axis::X, 1 / kZoomStep); }},
-    {Glyph::Heighten, {490, 1288}, [](ViewState& v) { stretch(v, Axis::Y, kZoomStep); }},
-    {Glyph::Flatten, {650, 1288}, [](ViewState& v) { stretch(v, Axis::Y, 1 / kZoomStep); }},
+    {Glyph::Widen, {490, 1180}, [](ViewState& v) { stretch(v, Axis::X, {kZoomStep}); }},
+    {Glyph::Narrow, {650, 1180}, [](ViewState& v) { stretch(v, Axis::X, {.over = kZoomStep}); }},
+    {Glyph::Heighten, {490, 1288}, [](ViewState& v) { stretch(v, Axis::Y, {kZoomStep}); }},
+    {Glyph::Flatten, {650, 1288}, [](ViewState& v) { stretch(v, Axis::Y, {.over = kZoomStep}); }},
     {Glyph::Left, {825, 1180}, [](ViewState& v) { pan(v, Axis::Z, kPanStep); }, true},
     {Glyph::Right, {825, 1288}, [](ViewState& v) { pan(v, Axis::Z, -kPanStep); }, true},
 };

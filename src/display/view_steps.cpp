@@ -9,6 +9,7 @@ namespace {
 /// With zoom and stretch within these bounds, their product and every pan step are ordinary numbers.
 constexpr double kLeastScale = 1e-100;
 constexpr double kGreatestScale = 1e100;
+constexpr double kRounding = 1e-14;
 constexpr double kPinchGain = 1.5;
 /// The most that one pinch step zooms, in or out, along each axis.
 constexpr double kGreatestPinch = 10;
@@ -37,8 +38,8 @@ void setIfFinite(double& field, double value) {
     if (std::isfinite(value)) field = value;
 }
 
-void rescale(double& scale, double factor) {
-    setIfFinite(scale, std::clamp(scale * factor, kLeastScale, kGreatestScale));
+void rescale(double& scale, Ratio ratio) {
+    setIfFinite(scale, std::clamp(scale * ratio.times / ratio.over, kLeastScale, kGreatestScale));
 }
 
 }  // namespace
@@ -48,17 +49,17 @@ void pan(ViewState& view, Axis axis, double viewUnits) {
     setIfFinite(field, field + worldLength(view, axis, viewUnits));
 }
 
-void stretch(ViewState& view, Axis axis, double factor) {
-    rescale(view.*fieldsOf(axis).stretch, factor);
+void stretch(ViewState& view, Axis axis, Ratio ratio) {
+    rescale(view.*fieldsOf(axis).stretch, ratio);
 }
 
-void zoom(ViewState& view, double factor) {
-    rescale(view.zoom, factor);
+void zoom(ViewState& view, Ratio ratio) {
+    rescale(view.zoom, ratio);
 }
 
 void pinch(ViewState& view, Vec2 spread) {
     for (const double along : {spread.x, spread.y}) {
-        zoom(view, std::clamp((along - 1) * kPinchGain + 1, 1 / kGreatestPinch, kGreatestPinch));
+        zoom(view, {std::clamp((along - 1) * kPinchGain + 1, 1 / kGreatestPinch, kGreatestPinch)});
     }
 }
 
@@ -72,7 +73,10 @@ void snapToGrid(ViewState& view) {
 
 double worldAt(const ViewState& view, Axis axis, double viewUnits) {
     const AxisFields& fields = fieldsOf(axis);
-    return worldLength(view, axis, viewUnits) + fields.centreSign * (view.*fields.pan);
+    const double offset = worldLength(view, axis, viewUnits);
+    const double world = offset + fields.centreSign * (view.*fields.pan);
+    // Where the offset cancels the pan, all that is left is their rounding.
+    return std::abs(world) < std::abs(offset) * kRounding ? 0 : world;
 }
 
 }  // namespace qx

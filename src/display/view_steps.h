@@ -10,10 +10,16 @@ namespace qx {
 /// The view units between two grid lines.
 constexpr double kGridStep = 20;
 
+/// Dividing by a step undoes multiplying by it more exactly than its reciprocal does.
+struct Ratio {
+    double times = 1;
+    double over = 1;
+};
+
 /// Moves the graph by `viewUnits`: to the right, downwards or towards the viewer.
 void pan(ViewState& view, Axis axis, double viewUnits);
-void stretch(ViewState& view, Axis axis, double factor);
-void zoom(ViewState& view, double factor);
+void stretch(ViewState& view, Axis axis, Ratio ratio);
+void zoom(ViewState& view, Ratio ratio);
 
 /// Zooms for a step in which two fingers spread by `spread` along x and y.
 void pinch(ViewState& view, Vec2 spread);

@@ -1,6 +1,7 @@
 #include "equation/keypad.h"
 
 #include <cmath>
+#include <utility>
 
 #include "equation/equation_field.h"
 #include "ui/artwork.h"
@@ -167,7 +168,7 @@ void Keypad::slide(void (Node::*coordinate)(double), double from, double to, Act
 }
 
 void Keypad::slideOut(void (Node::*coordinate)(double), double from, double to) {
-    swipeStart_.reset();
+    if (std::exchange(swipeStart_, {})) ui.stage.cancelTap();
     slide(coordinate, from, to, [this] {
         hide();
         panel_.setPosition(kRestingPlace.topLeft());

@@ -64,7 +64,6 @@ bool RemoteEvaluator::cancel() {
 }
 
 void RemoteEvaluator::fail(Node& notice, const Handler& onResult) {
-    notice.raise();
     notice.show();
     noticeTime_.startOnce(kNoticeMs, [this, onResult] {
         cancel();

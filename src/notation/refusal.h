@@ -13,13 +13,10 @@ namespace qx {
 struct Refusal {
     static constexpr std::uint32_t kBlack = 0x000000;
     static constexpr std::uint32_t kBlue = 0x0000FF;
-    static constexpr std::uint32_t kGrey = 0xEEEEEE;
-    static constexpr std::uint32_t kYellow = 0xFFFF33;
 
     EvalErrorCode code = EvalErrorCode::None;
     std::string_view messageKey;  ///< In the language files. Empty for `EmptyLogBase`: see `kEmptyLogBaseMessage`.
     std::uint32_t textColour = kBlack;
-    std::uint32_t backgroundColour = kGrey;
 
     bool operator==(const Refusal&) const = default;
 };
@@ -38,21 +35,15 @@ constexpr Refusal kUnbalancedBrackets{EvalErrorCode::UnbalancedBrackets, "errorT
 constexpr Refusal kMisorderedBrackets{EvalErrorCode::UnbalancedBrackets, "errorText"};
 constexpr Refusal kUnbalancedBars{EvalErrorCode::UnbalancedBars, "errorText7"};
 constexpr Refusal kArgumentNeedsBrackets{EvalErrorCode::ArgumentNeedsBrackets, "errorText8"};
-constexpr Refusal kBarAsArgument{EvalErrorCode::ArgumentNeedsBrackets, "errorText8", Refusal::kBlue, Refusal::kYellow};
+constexpr Refusal kBarAsArgument{EvalErrorCode::ArgumentNeedsBrackets, "errorText8", Refusal::kBlue};
 constexpr Refusal kEmptyLogBase{EvalErrorCode::EmptyLogBase, ""};
 constexpr Refusal kMinusBeforeFunction{EvalErrorCode::MinusBeforeFunction, "errorText8"};
-constexpr Refusal kLogWithoutArgument{EvalErrorCode::LogWithoutArgument, "errorText14", Refusal::kBlack,
-                                      Refusal::kYellow};
-constexpr Refusal kLnWithoutArgument{EvalErrorCode::LnWithoutArgument, "errorText15", Refusal::kBlack,
-                                     Refusal::kYellow};
-constexpr Refusal kFunctionWithoutArgument{EvalErrorCode::FunctionWithoutArgument, "errorText16", Refusal::kBlack,
-                                           Refusal::kYellow};
-constexpr Refusal kNoRightOperand{EvalErrorCode::OperatorWithoutOperand, "errorText17", Refusal::kBlack,
-                                  Refusal::kYellow};
-constexpr Refusal kNoLeftOperand{EvalErrorCode::OperatorWithoutOperand, "errorText17", Refusal::kBlue,
-                                 Refusal::kYellow};
-constexpr Refusal kAdjacentOperators{EvalErrorCode::AdjacentOperators, "errorText18", Refusal::kBlack,
-                                     Refusal::kYellow};
+constexpr Refusal kLogWithoutArgument{EvalErrorCode::LogWithoutArgument, "errorText14"};
+constexpr Refusal kLnWithoutArgument{EvalErrorCode::LnWithoutArgument, "errorText15"};
+constexpr Refusal kFunctionWithoutArgument{EvalErrorCode::FunctionWithoutArgument, "errorText16"};
+constexpr Refusal kNoRightOperand{EvalErrorCode::OperatorWithoutOperand, "errorText17"};
+constexpr Refusal kNoLeftOperand{EvalErrorCode::OperatorWithoutOperand, "errorText17", Refusal::kBlue};
+constexpr Refusal kAdjacentOperators{EvalErrorCode::AdjacentOperators, "errorText18"};
 
 }  // namespace refusals
 

@@ -44,7 +44,7 @@ void CalculusPage::addDefinition(QRectF box, const char* textKey, const char* li
 
     const double y = box.bottom() - kCreditHeight;
     addText(sheet, {30, y, 130, kCreditHeight}, inked(16), "-Wikipedia");
-    auto& link = ui.wording.addLabel(sheet, {linkKey, Style::CalculusLink, {170, y + 1, 150, 40}});
+    auto& link = ui.wording.addLabel(sheet, {linkKey, Style::CalculusLink, {170, y + 2, 150, 40}});
     const auto rest = [this, &link] { link.setFormat(ui.wording.format(Style::CalculusLink)); };
     link.on(Touch::Enter, [&link] { link.setFormat(TextFormat{16, Weight::Bold, 0xFAFA0A}); });
     link.on(Touch::Leave, rest);

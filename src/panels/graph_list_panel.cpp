@@ -12,7 +12,11 @@ constexpr QSizeF kRowSize(400, 60);
 }  // namespace
 
 GraphListPanel::GraphListPanel(const Context& context, PanelLayer& panels, PanelCode code, SavedGraphList& list)
-    : Screen(context), panels_(panels), code_(code), list_(list), rows_(ui.page.add()) {
+    : Screen(context),
+      panels_(panels),
+      code_(code),
+      list_(list),
+      rows_(ui.page.add<Shape>({}, Box{10, 10}, Qt::white)) {
     rows_.alignToPixels();
     rows_.hide();
     Node& bar = addListBar(ui.page, [this] {

@@ -46,6 +46,7 @@ void PageGestures::follow(QPointF travel) {
             scroll({&ui.pageRoot, 0, kPageEnd * ui.state.pageScale}, height, travel.y());
         } else if (const auto panel = panels_.scrollable()) {
             scroll(*panel, height / ui.state.pageScale, travel.y());
+            ui.stage.cancelTap();
         }
     }
 }
@@ -54,12 +55,14 @@ void PageGestures::swipe(double across, bool fromRightEdge) {
     const PanelCode code = panels_.code();
     const bool leftwards = across < 0;
     if (code == PanelCode::None) {
-        if (leftwards && fromRightEdge) panels_.transition(PanelCode::Data);
+        if (!leftwards || !fromRightEdge) return;
+        panels_.transition(PanelCode::Data);
     } else if (code == PanelCode::Data && leftwards) {
         panels_.widenDataPanel();
     } else if (code == PanelCode::Data || (leftwards && panels_.scrollable())) {
         panels_.transition(closing(code));
     }
+    ui.stage.cancelTap();
 }
 
 void PageGestures::scroll(const Scrollable& content, double windowHeight, double travel) {

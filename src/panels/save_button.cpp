@@ -21,8 +21,8 @@ SaveButton::SaveButton(const Context& context)
         button_, {"savexmltext", Style::MenuAction, {105, 0, 770, 96}, TextFlow::Line, "Save as XML"});
     ui.wording.followY(Place::SaveCaptionY, caption);
     button_.add<Picture>({11, 11}, "cloud.svg", QSizeF(60, 40));
-    button_.add<Picture>({73, 40}, "arrow_up.svg", QSizeF(22, 33));
-    button_.add<Picture>({23, 72}, "disk.svg", QSizeF(36, 36));
+    button_.add<Picture>({84, 33}, "arrow_up.svg", QSizeF(22, 33), Picture::Origin::Centre);
+    button_.add<Picture>({11, 80}, "disk.svg", QSizeF(36, 36));
 
     strip_ = &button_.add<Shape>({100, 15}, Box{780, 100}, rgb(0x111111), stroke(0xCCCCFF, 3));
     strip_->setOpacity(0);

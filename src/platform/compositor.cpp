@@ -29,8 +29,9 @@ double area(const QRect& rect) {
 
 QRect pixelsInside(const QRectF& rect) {
     constexpr double kSlack = 1e-6;
-    return {QPoint(std::ceil(rect.left() - kSlack), std::ceil(rect.top() - kSlack)),
-            QPoint(std::floor(rect.right() + kSlack) - 1, std::floor(rect.bottom() + kSlack) - 1)};
+    const QRect inside(QPoint(std::ceil(rect.left() - kSlack), std::ceil(rect.top() - kSlack)),
+                       QPoint(std::floor(rect.right() + kSlack) - 1, std::floor(rect.bottom() + kSlack) - 1));
+    return inside.isValid() ? inside : QRect();
 }
 
 bool drawsAlike(const QTransform& a, const QTransform& b) {

@@ -47,6 +47,8 @@ void loadFonts() {
 
 QFont fontOf(Typeface typeface, int pixelSize, bool bold) {
     QStringList families{kLatinFamily, faceOf(typeface).family};
+    // Qt complains of a first family that cannot shape Devanagari.
+    if (typeface == Typeface::Hindi) families.swapItemsAt(0, 1);
     for (const Face& face : kFaces) families << face.family;
     families.removeDuplicates();
 

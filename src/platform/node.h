@@ -20,8 +20,7 @@ class Stage;
 enum class Touch { Press, Move, Release, Tap, Enter, Leave, Pinch };
 
 struct TouchEvent {
-    QPointF position;  ///< In window pixels.
-    bool down = false;
+    QPointF position;     ///< In window pixels.
     QPointF pinch{1, 1};  ///< How much the fingers' spread changed along x and y since the last step.
 };
 

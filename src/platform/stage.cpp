@@ -60,7 +60,7 @@ void Stage::leave() {
 }
 
 void Stage::pinch(QPointF position, QPointF factors) {
-    pressed_ = nullptr;
+    cancelTap();
     bubble(targetOf(nodeAt(position)), Touch::Pinch, factors);
 }
 
@@ -99,7 +99,7 @@ Node* Stage::nodeAt(QPointF position) {
 Node* Stage::pointAt(QPointF position) {
     pointer_ = position;
     Node* target = targetOf(nodeAt(position));
-    if (!target) target = catchAll_;
+    if (catchAll_ && (!target || target == &root_)) target = catchAll_;
     hover(target);
     return target;
 }
@@ -111,7 +111,7 @@ void Stage::hover(Node* target) {
 
     const auto notifyMissing = [this](const std::vector<Node*>& nodes, const std::vector<Node*>& others, Touch touch) {
         for (Node* node : nodes) {
-            if (std::find(others.begin(), others.end(), node) == others.end()) node->notify(touch, {pointer_, down_});
+            if (std::find(others.begin(), others.end(), node) == others.end()) node->notify(touch, {pointer_});
         }
     };
     notifyMissing(before, chain, Touch::Leave);
@@ -120,7 +120,7 @@ void Stage::hover(Node* target) {
 
 // A handler must not destroy the node that it belongs to, nor one above it.
 void Stage::bubble(Node* target, Touch touch, QPointF pinch) {
-    const TouchEvent event{pointer_, down_, pinch};
+    const TouchEvent event{pointer_, pinch};
     for (Node* node = target; node; node = node->parent()) node->notify(touch, event);
 }
 

@@ -26,6 +26,7 @@ public:
 
     /// Receives the touches that hit nothing else, such as a release outside the window.
     void setCatchAll(Node& node) { catchAll_ = &node; }
+    bool pointerDown() const { return down_; }
     void press(QPointF position);
     void move(QPointF position);
     void release(QPointF position);
@@ -33,6 +34,8 @@ public:
     void leave();
     /// One step of a pinch. The touch that it belongs to ends without a tap.
     void pinch(QPointF position, QPointF factors);
+    /// The touch under way has become a gesture, and ends without a tap.
+    void cancelTap() { pressed_ = nullptr; }
     /// Makes `node` follow the pointer within `bounds`, in its parent's units, until `stopDrag` or the release.
     void startDrag(Node& node, QRectF bounds);
     void stopDrag() { dragged_ = nullptr; }

@@ -84,10 +84,14 @@ void TextInput::key(const QKeyEvent& event) {
         focus(field);
         return field->select(0, static_cast<int>(field->text().size()));
     }
-    if (field->editable()) {
-        focus(field);
-        edit(*field, event);
+    if (!field->editable()) {
+        // Holding Control on the way to a copy must not take the focus away.
+        if (event.text().isEmpty()) return;
+        field = default_;
     }
+    if (!field || !mayEdit()) return;
+    focus(field);
+    edit(*field, event);
 }
 
 }  // namespace qx

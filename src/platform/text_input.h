@@ -2,6 +2,8 @@
 
 #include <QPointF>
 
+#include <functional>
+
 class QKeyEvent;
 
 namespace qx {
@@ -19,7 +21,11 @@ public:
     void press(Node* hit, QPointF position);
     void drag(QPointF position);
     void release() { selecting_ = false; }
+    /// A key that a read-only field has no use for goes to the default field.
     void key(const QKeyEvent& event);
+
+    /// While this says no, keys only select and copy.
+    std::function<bool()> mayEdit = [] { return true; };
 
 private:
     TextField* focused_ = nullptr;

@@ -186,7 +186,7 @@ void Window::queuePinch(QPointF position, QPointF factors) {
 void Window::pinchWithoutFingers(QPointF position, double spread) {
     if (!(spread > 0)) return;
     queuePinch(position, {std::sqrt(spread), std::sqrt(spread)});
-    pinchEnd_.startOnce(kPinchPauseMs, [this, position] { release(position); });
+    if (!stage_.pointerDown()) pinchEnd_.startOnce(kPinchPauseMs, [this, position] { release(position); });
 }
 
 void Window::deliverQueuedInput() {

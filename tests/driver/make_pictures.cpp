@@ -46,10 +46,10 @@ QImage curve(const QString& equation, int level, std::initializer_list<QPointF> 
     return barePlot(user, kWidePlot);
 }
 
-QImage surface(const QString& equation, QPointF travel) {
+QImage surface(const QString& equation, int level, QPointF travel) {
     User user;
     user.switchMode(GraphMode::Space);
-    user.setLevel(2);
+    user.setLevel(level);
     user.enter(equation);
     turn(user, travel);
     user.app().space.layer3D().children().back()->hide();
@@ -76,9 +76,9 @@ void makeHelpPictures(const QString& art) {
     save(curve("(Y-|2X/3|)^2+(|X|-2)^2=20", 5, {at::kZoomOut, at::kZoomOut}), art + "example_1.png", 630);
     save(curve("sin(XY)=cos(X+Y)", 4), art + "example_2.png", 630);
     save(curve("X^(2/3)+Y^(2/3)<=2.4", 3), art + "example_3.png", 630);
-    save(surface("X^2+Y^2+Z^2=12", {30, 60}), art + "example_4.png", 630);
-    save(surface("X=cos((Y^2+Z^2)^.5)", {-10, 110}), art + "example_5.png", 630);
-    save(surface("((X^2+Y^2)^.5-2.6)^2+Z^2=1", {30, 150}), art + "example_6.png", 630);
+    save(surface("X^2+Y^2+Z^2=12", 5, {30, 60}), art + "example_4.png", 630);
+    save(surface("X=cos((Y^2+Z^2)^.5)", 3, {-10, 110}), art + "example_5.png", 630);
+    save(surface("((X^2+Y^2)^.5-2.6)^2+Z^2=1", 2, {30, 150}), art + "example_6.png", 630);
 
     // The same fast wave: broken up at first, and whole once x is stretched.
     save(curve("Y=3sin(24X)", 5), art + "remedy_before.png", 420);

@@ -1,0 +1,257 @@
+// What a user waits for, handlers and painting together, on a phone-sized screen and at the finest accuracy level.
+// Besides the mean, each benchmark reports its median and its slowest step.
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <fstream>
+
+#include "driver/user.h"
+#include "support/served.h"
+
+namespace qx {
+namespace {
+
+const Options kPhone{.size = QSize(1080, 1920)};
+
+struct Graph {
+    const char* name;
+    GraphMode mode;
+    const char* text;
+};
+
+constexpr Graph kWave{"wave", GraphMode::Function, "sin(9X)"};
+constexpr Graph kGraphs[] = {
+    kWave,
+    {"circle", GraphMode::Plane, "X^2+Y^2=8"},
+    {"heart", GraphMode::Plane, "(Y-|2X/3|)^2+(|X|-2)^2=20"},
+    {"region", GraphMode::Plane, "X^2+Y^2<=9"},
+    {"plane", GraphMode::Space, "Y=X"},
+    {"sphere", GraphMode::Space, "X^2+Y^2+Z^2=8"},
+    {"ripple", GraphMode::Space, "X=cos((Y^2+Z^2)^.5)"},
+};
+
+void show(User& user, const Graph& graph) {
+    user.switchMode(graph.mode);
+    user.setLevel(kFinestAccuracy);
+    user.enter(graph.text);
+}
+
+/// Times `step`, with an untimed `prepare` before each. Both are told the number of the step.
+template <class Prepare, class Step>
+void measure(benchmark::State& state, Prepare prepare, Step step) {
+    std::vector<double> times;
+    for ([[maybe_unused]] auto iteration : state) {
+        const int number = static_cast<int>(times.size());
+        prepare(number);
+        QElapsedTimer timer;
+        timer.start();
+        step(number);
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(times.back() / 1e3);
+    }
+    std::ranges::sort(times);
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
+}
+
+template <class Step>
+void measure(benchmark::State& state, Step step) {
+    measure(
+        state, [](int) {}, step);
+}
+
+/// There and back again every forty steps.
+double swing(int step) {
+    return step % 40 < 20 ? 1 : -1;
+}
+
+void startup(benchmark::State& state) {
+    std::optional<Driver> driver;
+    measure(
+        state, [&](int) { driver.emplace(kPhone).frames(Driver::kSplashFrames - 1); }, [&](int) { driver->frames(1); });
+}
+
+void enter(benchmark::State& state, const Graph& graph) {
+    User user(kPhone);
+    show(user, graph);
+    measure(
+        state, [&](int) { user.openKeypad(); },
+        [&](int) {
+            user.pressEnter();
+            user.frames(1);
+        });
+}
+
+/// Pans the plot, or turns the 3D view.
+void drag(benchmark::State& state, const Graph& graph) {
+    User user(kPhone);
+    show(user, graph);
+    QPointF finger = user.inWindow(at::kPlotCentre);
+    user.press(finger);
+    measure(state, [&](int step) {
+        user.move(finger += QPointF(3, 4) * swing(step));
+        user.frames(1);
+    });
+}
+
+void pinch(benchmark::State& state, const Graph& graph) {
+    User user(kPhone);
+    show(user, graph);
+    measure(state, [&](int step) {
+        user.pinch(user.inWindow(at::kPlotCentre), QPointF(1, 1) * (1 + 0.01 * swing(step)));
+        user.frames(1);
+    });
+}
+
+void calculusOrder(benchmark::State& state) {
+    User user(kPhone);
+    show(user, kWave);
+    user.useTool(CalculusTool::DerivativeOfY);
+    const QPointF button(189, 1053);
+    measure(
+        state,
+        [&](int step) {
+            // The press after the fourth order switches the tool off.
+            if (step % 4 == 3) user.use(button);
+            user.tapAt(button);
+            user.frames(5);
+        },
+        [&](int) { user.frames(1); });
+}
+
+void headerTap(benchmark::State& state) {
+    User user(kPhone);
+    show(user, kWave);
+    user.use(at::kData);
+    measure(state, [&](int step) {
+        user.tapAt({step % 2 == 0 ? 695.0 : 510.0, 175});
+        user.frames(1);
+    });
+}
+
+/// The frames in which a panel comes in and goes out.
+void measureSlides(benchmark::State& state, User& user, QPointF open, QPointF close) {
+    constexpr int kMovingFrames = 8;
+    measure(
+        state,
+        [&](int step) {
+            if (step % kMovingFrames != 0) return;
+            user.frames(User::kSettleFrames);
+            user.tapAt(step / kMovingFrames % 2 == 0 ? open : close);
+            user.frames(4);
+        },
+        [&](int) { user.frames(1); });
+}
+
+void measureScroll(benchmark::State& state, User& user, double pixels) {
+    const QPointF start(2, 1000);
+    user.press(start);
+    measure(state, [&](int step) {
+        user.move(start - QPointF(0, pixels * swing(step)));
+        user.frames(1);
+    });
+}
+
+void slide(benchmark::State& state, QPointF open, QPointF close) {
+    User user(kPhone);
+    show(user, kWave);
+    measureSlides(state, user, open, close);
+}
+
+void scroll(benchmark::State& state, std::optional<QPointF> panel) {
+    User user(kPhone);
+    show(user, kWave);
+    if (panel) user.use(*panel);
+    measureScroll(state, user, panel ? 40 : 100);
+}
+
+void longList(benchmark::State& state, bool scrolls) {
+    const QTemporaryDir data;
+    {
+        SettingsStore store(data.path(), "Android1");
+        SavedGraphList list(store, SavedGraphList::Kind::Device);
+        const QJsonValue entry = store.value("xmlArray")[0];
+        QJsonArray entries;
+        while (entries.size() < 1000) entries.append(entry);
+        store.set("xmlArray", entries);
+        store.commit();
+    }
+    User user({.size = kPhone.size, .dataDir = data.path()});
+    if (!scrolls) return measureSlides(state, user, at::kDeviceList, at::kListBack);
+    user.use(at::kDeviceList);
+    measureScroll(state, user, 300);
+}
+
+void save(benchmark::State& state) {
+    const RunningServer server;
+    User user(servedBy(server, kPhone));
+    show(user, kWave);
+    user.use(at::kPrivacyPolicy);
+    measure(
+        state, [&](int) { user.network(); }, [&](int) { user.tapAt(at::kSave); });
+}
+
+void confirmLanguage(benchmark::State& state) {
+    User user(kPhone);
+    measure(
+        state,
+        [&](int step) {
+            user.frames(User::kSettleFrames);
+            user.pickLanguage(languageTable()[step % languageTable().size()].name);
+            user.frames(User::kSettleFrames);
+        },
+        [&](int) {
+            user.tapAt(at::kLanguageTick);
+            user.frames(1);
+        });
+}
+
+/// The most memory that the process has ever held, so these tell most when each is run on its own.
+void memory(benchmark::State& state, const Graph& graph) {
+    User user(kPhone);
+    measure(state, [&](int) { show(user, graph); });
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) state.counters["peak_MB"] = kilobytes / 1024;
+    }
+}
+
+template <class Function, class... Arguments>
+void add(const std::string& name, int steps, Function function, Arguments... arguments) {
+    benchmark::RegisterBenchmark(name.c_str(), function, arguments...)
+        ->UseManualTime()
+        ->Iterations(steps)
+        ->Unit(benchmark::kMillisecond);
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    add("screen/startup", 5, startup);
+    for (const Graph& graph : kGraphs) {
+        const bool spatial = graph.mode == GraphMode::Space;
+        add(std::string("screen/enter/") + graph.name, 20, enter, graph);
+        add(std::string(spatial ? "screen/rotate/" : "screen/pan/") + graph.name, 120, drag, graph);
+        if (!spatial) add(std::string("screen/pinch/") + graph.name, 120, pinch, graph);
+    }
+    add("screen/calculus_order", 20, calculusOrder);
+    add("screen/header_tap", 20, headerTap);
+    add("screen/slide/table", 64, slide, at::kData, at::kDataClose);
+    add("screen/slide/about", 64, slide, at::kAbout, at::kHelpClose);
+    add("screen/slide/long_list", 64, longList, false);
+    add("screen/scroll/page", 120, scroll, std::nullopt);
+    add("screen/scroll/about", 120, scroll, at::kAbout);
+    add("screen/scroll/long_list", 120, longList, true);
+    add("screen/save", 5, save);
+    add("screen/confirm_language", 45, confirmLanguage);
+    add("memory/ripple", 2, memory, kGraphs[6]);
+    add("memory/everywhere_2D", 2, memory, Graph{"", GraphMode::Plane, "X-X=0"});
+    add("memory/everywhere_3D", 2, memory, Graph{"", GraphMode::Space, "X-X=0"});
+    return true;
+}();
+
+}  // namespace
+}  // namespace qx

@@ -1,0 +1,160 @@
+#include "app/scenario.h"
+
+namespace qx {
+namespace {
+
+TEST(Entry, ArithmeticReplacesTheTextAndKeepsTheMode) {
+    User user;
+    user.switchMode(GraphMode::Space);
+    const std::pair<const char*, const char*> cases[] = {{"2+3*4", "14"}, {".1+.2", "0.3"}, {"log[10]1000", "3"}};
+    for (const auto& [text, value] : cases) {
+        user.enter(text);
+        EXPECT_EQ(user.state()["field"], value);
+    }
+    user.enter("1/0");
+    EXPECT_EQ(user.state()["errorBox"], "Error:  Check Input     Refer to Documentation");
+    EXPECT_EQ(user.state()["field"], "1/0");
+    EXPECT_EQ(user.state()["evaluator"], "local");
+
+    user.tapAt(at::kNoticeClose);
+    user.enter("=5");
+    user.tapAt(at::kNoticeClose);
+    user.keyIn("Z");
+    EXPECT_EQ(user.state()["mode"], "3D");
+    EXPECT_EQ(user.state()["field"], "Z");
+}
+
+TEST(Entry, EnterCompletesTheTextAndPicksItsMode) {
+    const struct {
+        GraphMode from;
+        const char* typed;
+        const char* completed;
+        const char* mode;
+    } cases[] = {{GraphMode::Space, "X^2", "Y=X^2", "2D"},
+                 {GraphMode::Plane, "Y^2", "X=Y^2", "2D"},
+                 {GraphMode::Plane, "XY", "Z=XY", "3D"},
+                 {GraphMode::Function, "X^2", "Y=X^2", "y="}};
+    User user;
+    for (const auto& each : cases) {
+        user.switchMode(each.from);
+        user.enter(each.typed);
+        EXPECT_EQ(user.state()["field"], each.completed);
+        EXPECT_EQ(user.state()["mode"], each.mode);
+        EXPECT_GT(finitePoints(user).size(), 100U) << each.typed;
+    }
+}
+
+TEST(Entry, ARefusalKeepsTheTextAndTheNextKeyStartsAfresh) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"X=Y=1", "Incorrect number of  '='"},
+        {"Y=(X", "Incorrect number of  '( )'"},
+        {"Y=|X", "Incorrect number of  '|'"},
+        {"Y=X+", "Operands cannot be followed by nothing or '='"},
+        {"X+Y=", "Equation must be of form:  f() = f()      eg.   X+Y=2        9=X^2+Y^2"}};
+    User user;
+    for (const auto& [text, message] : cases) {
+        user.use(at::kClear);
+        user.setLevel(2);
+        user.use(at::kZoomIn);
+        user.enter(text);
+        EXPECT_EQ(user.state()["errorBox"], message);
+        EXPECT_EQ(user.state()["field"], text);
+
+        user.tapAt(at::kNoticeClose);
+        EXPECT_TRUE(user.state()["errorBox"].isNull());
+        user.keyIn("7");
+        EXPECT_EQ(user.state()["field"], "7");
+        EXPECT_EQ(user.shared().accuracy, 5);
+        EXPECT_EQ(user.shared().view, ViewState());
+    }
+}
+
+TEST(Entry, KeysFollowTheModeAndTheWarningFollowsTheText) {
+    const std::pair<GraphMode, const char*> cases[] = {
+        {GraphMode::Function, "Y=X"}, {GraphMode::Plane, "XY=<=>="}, {GraphMode::Space, "XYZ="}};
+    User user;
+    for (const auto& [mode, typed] : cases) {
+        user.switchMode(mode);
+        user.keyIn("XYZ=<=>=");
+        EXPECT_EQ(user.state()["field"], typed);
+    }
+    user.switchMode(GraphMode::Function);
+    user.use(at::kZoomIn);
+    user.keyIn("sin(");
+    EXPECT_EQ(user.state()["warning"], true);
+    user.keyIn("X)");
+    EXPECT_EQ(user.state()["warning"], false);
+    for (int presses = 0; presses < 7; ++presses) user.tapText("Back");
+    EXPECT_EQ(user.state()["field"], "Y=");
+    user.tapAt({20, at::kField.y()});
+    user.keyIn("3");
+    EXPECT_EQ(user.state()["field"], "Y=3");
+}
+
+TEST(Entry, AKeyboardTypesOnEnglishDevicesOnly) {
+    User english;
+    english.type("y=sin x^3\b2\n");
+    EXPECT_EQ(english.state()["field"], "Y=X^2");
+    EXPECT_FALSE(finitePoints(english).empty());
+
+    english.use(at::kAbout);
+    english.type("1");
+    EXPECT_EQ(english.state()["field"], "Y=X^2");
+
+    User german({}, "de");
+    german.openKeypad();
+    german.type("1");
+    EXPECT_EQ(german.state()["field"], "");
+}
+
+TEST(Entry, TheKeypadSlidesInAndIsSwipedAway) {
+    User user;
+    const std::pair<QPointF, bool> swipes[] = {
+        {{0, -100}, true}, {{0, 150}, true}, {{0, -101}, false}, {{-101, 0}, false}, {{101, 0}, false}};
+    for (const auto& [travel, stays] : swipes) {
+        user.openKeypad();
+        EXPECT_EQ(user.state()["scroll"], -159);
+        user.drag({500, 500}, travel);
+        user.frames(6);
+        EXPECT_EQ(user.state()["keypad"], stays) << travel.x() << ' ' << travel.y();
+    }
+    user.openKeypad();
+    user.tapAt({540, 900});
+    EXPECT_EQ(user.state()["keypad"], false);
+    EXPECT_EQ(user.state()["field"], "");
+}
+
+TEST(Entry, TheSliderTakesTapsAndDragsThatEndOnItsKnob) {
+    User user;
+    const auto onTrack = [](double x) { return QPointF(30 + 2.5 * x, 1505); };
+    const std::pair<double, int> taps[] = {{36.9, 1}, {37.5, 2}, {181, 2}, {141.9, 4}, {142.5, 5}};
+    for (const auto& [x, level] : taps) {
+        user.use(onTrack(x));
+        EXPECT_EQ(user.shared().accuracy, level) << x;
+    }
+    user.drag(onTrack(160), {-300, 70});
+    EXPECT_EQ(user.shared().accuracy, 5);
+    user.drag(onTrack(40), {125, 0});
+    EXPECT_EQ(user.shared().accuracy, 3);
+}
+
+TEST(Entry, ANoticeComesBackUntilItIsClosedWithItsBoxTicked) {
+    const QTemporaryDir data;
+    const QString notice = "Imaginary numbers are not supported.  eg. -1^(1/2)";
+    {
+        User user({.dataDir = data.path()});
+        user.enter("Y=X^.5");
+        user.tapAt(at::kNoticeClose);
+        EXPECT_FALSE(user.sees(notice));
+        user.use(at::kZoomIn);
+        EXPECT_TRUE(user.sees(notice));
+        user.tapAt(at::kNoticeTick);
+        user.tapAt(at::kNoticeClose);
+    }
+    User user({.dataDir = data.path()});
+    user.enter("Y=X^.5");
+    EXPECT_FALSE(user.sees(notice));
+}
+
+}  // namespace
+}  // namespace qx

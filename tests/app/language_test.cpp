@@ -1,0 +1,111 @@
+#include "app/scenario.h"
+#include "platform/package.h"
+
+namespace qx {
+namespace {
+
+/// A translation that must be set smaller than this to fit its field is too long.
+constexpr double kSmallestShrink = 0.6;
+
+LanguageFile fileOf(const Language& language) {
+    return readLanguageFile(readPackageFile(QString("Language/languages/%1/lang.xml").arg(language.folder)));
+}
+
+void expectLegible(const User& user, const Language& language) {
+    for (const ShownText& shown : user.texts()) {
+        EXPECT_TRUE(shown.field->fits()) << language.name << ": " << shown.text.toStdString();
+        EXPECT_GE(shown.field->shrink(), kSmallestShrink) << language.name << ": " << shown.text.toStdString();
+    }
+}
+
+void walkThroughEveryScreen(User& user, const Language& language, const LanguageFile& file) {
+    QSet<QString> seen;
+    const auto look = [&] {
+        expectLegible(user, language);
+        for (const ShownText& shown : user.texts()) seen << shown.text;
+    };
+    user.pickLanguage(language.name);
+    user.frames(1);
+    look();
+    user.use(at::kLanguageTick);
+
+    user.use(at::kClear);
+    user.enter("Y=X^.5");
+    look();
+    user.tapAt(at::kNoticeClose);
+    user.use(at::kInfinityButton);
+    look();
+    user.use(at::kInfinityConfirm);
+    user.openKeypad();
+    auto& notices = const_cast<Notices&>(user.app().notices);
+    notices.show(Notice::Calculus);
+    for (const QString& key : file.keys()) {
+        if (!key.startsWith("errorText")) continue;
+        notices.showError({.messageKey = key.toStdString()});
+        look();
+    }
+    for (int boxes = 0; boxes < 3; ++boxes) user.tapAt(at::kNoticeClose);
+    user.tapAt({540, 900});
+    notices.hideVerdicts();
+
+    const std::pair<QPointF, QPointF> panels[] = {{at::kAbout, at::kHelpClose},
+                                                  {at::kExamples, at::kHelpClose},
+                                                  {at::kCalculusHelp, at::kHelpClose},
+                                                  {at::kData, at::kDataClose},
+                                                  {at::kDeviceList, at::kListBack}};
+    for (const auto& [open, close] : panels) {
+        user.use(open);
+        look();
+        user.use(close);
+    }
+    for (const QString& text : file) EXPECT_TRUE(seen.contains(text)) << language.name << ": " << text.toStdString();
+}
+
+struct EveryLanguage : testing::TestWithParam<Language> {};
+
+TEST_P(EveryLanguage, IsCompleteAndFitsEveryScreen) {
+    const LanguageFile english = fileOf(languageTable().front());
+    const LanguageFile file = fileOf(GetParam());
+    for (const QString& key : english.keys()) {
+        EXPECT_FALSE(file[key].isEmpty()) << key.toStdString();
+        if (english[key].size() > 40 && GetParam().folder != std::string("en")) {
+            EXPECT_NE(file[key], english[key]);
+        }
+    }
+    User user({.size = QSize(200, 600)});
+    walkThroughEveryScreen(user, GetParam(), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, testing::ValuesIn(languageTable().begin(), languageTable().end()),
+                         [](const auto& row) { return row.param.name; });
+
+TEST(Languages, APickSpeaksAtOnceButOnlyTheTickRelabelsAndLasts) {
+    const QTemporaryDir data;
+    {
+        User user({.dataDir = data.path()});
+        user.pickLanguage("German");
+        EXPECT_EQ(user.state()["panel"], 111);
+        user.use(at::kLanguageCross);
+        user.use(at::kListBack);
+        user.enter("X=Y=1");
+        EXPECT_TRUE(user.sees("Examples"));
+        EXPECT_EQ(user.state()["errorBox"], fileOf(*findLanguage("German"))["errorText4"]);
+        EXPECT_EQ(storedSettings(data)["newLanguage"], 0);
+
+        // Two picks and the tick, all before any file has arrived.
+        user.pickLanguage("Spanish");
+        user.tapText("Français");
+        user.use(at::kLanguageTick);
+        EXPECT_TRUE(user.sees("Exemples"));
+        EXPECT_EQ(user.state()["panel"], 0);
+    }
+    EXPECT_TRUE(User({.dataDir = data.path()}, "ru").sees("Exemples"));
+}
+
+}  // namespace
+
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.name;
+}
+
+}  // namespace qx

@@ -1,0 +1,94 @@
+#include "app/scenario.h"
+
+namespace qx {
+namespace {
+
+TEST(Panels, EachOpensOverItsVeilAndIsSwipedShut) {
+    const struct {
+        QPointF button;
+        int code;
+        const char* shows;
+        double swipe;
+    } panels[] = {{at::kLanguages, 1, "Deutsch", -101},
+                  {at::kAbout, 2, "Your Equation", -101},
+                  {at::kExamples, 3, "Parabola", -101},
+                  {at::kCalculusHelp, 5, "Read more", -101},
+                  {at::kData, 6, "1 / 1", 101},
+                  {at::kDeviceList, 7, "January_19_2016_7:40\nX^2+Y^2+3X-2Y=0", -101},
+                  {at::kUploadedList, 8, "January_25_2016_11:29\n(X/2)^3=Y^2+Z^2+X/1.5", -101}};
+    User user;
+    for (const auto& panel : panels) {
+        user.tapAt(panel.button);
+        user.frames(4);
+        EXPECT_FALSE(user.sees(panel.shows));
+        user.frames(1);
+        EXPECT_TRUE(user.sees(panel.shows));
+        EXPECT_EQ(user.state()["scroll"], 0);
+        user.frames(7);
+
+        user.tapAt({panel.code == 6 ? 100.0 : 900.0, 1660});
+        EXPECT_EQ(user.state()["mode"], "2D");
+        user.drag({800, 1900}, {panel.swipe, 99});
+        user.frames(17);
+        EXPECT_EQ(user.state()["panel"], panel.code * 11);
+        user.frames(1);
+        EXPECT_EQ(user.state()["panel"], 0);
+        EXPECT_FALSE(user.sees(panel.shows));
+    }
+}
+
+TEST(Panels, TheTableComesFromTheRightEdgeAndWidens) {
+    User user;
+    const Node& table = *user.app().dataPanel.parts().sheet;
+    user.drag({900, 60}, {-150, 0});
+    EXPECT_EQ(user.state()["panel"], 0);
+    for (const double x : {390, 0}) {
+        user.drag({901, 60}, {-150, 0});
+        user.frames(20);
+        EXPECT_EQ(table.x(), x);
+    }
+    EXPECT_EQ(table.scale(), QPointF(5, 4));
+}
+
+TEST(Panels, ADragScrollsAheadOfTheFingerWithinBoundsAndLocksTheControls) {
+    User user;
+    user.drag({500, 60}, {0, -10});
+    EXPECT_EQ(user.state()["moving"], false);
+    user.drag({500, 60}, {0, -30});
+    user.frames(6);
+    user.tapText("3D");
+    EXPECT_EQ(user.state()["mode"], "2D");
+    user.frames(1);
+    EXPECT_EQ(user.state()["scroll"], -60);
+    EXPECT_EQ(user.state()["moving"], false);
+
+    user.drag({2, 1900}, {0, -900});
+    user.frames(7);
+    EXPECT_EQ(user.state()["scroll"], 2000 - 2904);
+}
+
+TEST(Panels, LinksOpenTheirPages) {
+    User user({.site = "https://example.org"});
+    user.use(at::kPrivacyPolicy);
+    user.tapText("Terms of Use");
+    user.use(at::kCalculusHelp);
+    user.tapText("Read more");
+    EXPECT_EQ(user.state()["opened"],
+              QJsonArray({"https://example.org/PolicyFile.html", "https://example.org/PolicyUse.html",
+                          "https://en.wikipedia.org/wiki/Set_(mathematics)"}));
+}
+
+TEST(Panels, TheExamplePicturesWrapAround) {
+    User user;
+    user.use(at::kExamples);
+    const QRectF picture(300, 700, 400, 300);
+    const QImage first = user.picture(picture);
+    user.tapAt({137, 858});
+    EXPECT_TRUE(user.sees("6  /  6"));
+    EXPECT_FALSE(user.picture(picture) == first);
+    user.tapAt({845, 858});
+    EXPECT_TRUE(user.picture(picture) == first);
+}
+
+}  // namespace
+}  // namespace qx

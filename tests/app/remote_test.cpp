@@ -1,0 +1,115 @@
+#include <httplib.h>
+
+#include <thread>
+
+#include "app/scenario.h"
+#include "support/served.h"
+
+namespace qx {
+namespace {
+
+constexpr const char* kNoConnection = "Error - Check Your Connection";
+constexpr int kNoticeFrames = 360;
+
+struct Remote : testing::Test {
+    /// The failure shows for six seconds, ends in the error box, and leaves a calculator that works.
+    static void expectFailure(User& user, bool noConnection) {
+        user.enter("X=Y");
+        user.network();
+        user.frames(kNoticeFrames - 1);
+        EXPECT_EQ(user.sees(kNoConnection), noConnection);
+        EXPECT_EQ(user.state()["moving"], true);
+        user.frames(1);
+        EXPECT_FALSE(user.sees(kNoConnection));
+        EXPECT_TRUE(user.state()["errorBox"].toString().startsWith("Equation must be of form:  f() = f()"));
+        EXPECT_TRUE(user.points().isEmpty());
+
+        user.use(at::kRemoteToggle);
+        user.use(at::kZoomIn);
+        EXPECT_FALSE(user.points().isEmpty());
+    }
+
+    RunningServer server;
+};
+
+TEST_F(Remote, GivesTheSamePointsAsTheDevice) {
+    const std::pair<GraphMode, const char*> cases[] = {{GraphMode::Plane, "Y=In(X)+πsinX"},
+                                                       {GraphMode::Space, "X^2+Y^2+Z^2=8"}};
+    User user(servedBy(server));
+    for (const auto& [mode, text] : cases) {
+        user.switchMode(mode);
+        user.enter(text);
+        const auto local = finitePoints(user);
+        const QJsonValue choice = user.state()["evaluator"];
+
+        user.use(at::kRemoteToggle);
+        user.enter(text);
+        EXPECT_EQ(user.state()["moving"], true);
+        EXPECT_EQ(user.state()["keypad"], true);
+        user.network();
+        EXPECT_EQ(user.state()["moving"], false);
+        EXPECT_EQ(user.state()["keypad"], false);
+        EXPECT_TRUE(finitePoints(user) == local) << text;
+        user.use(at::kRemoteToggle);
+        EXPECT_EQ(user.state()["evaluator"], choice);
+    }
+}
+
+TEST_F(Remote, OnlyTheLastRequestCountsAndAnEmptyReplyDrawsNothing) {
+    User user(servedBy(server));
+    user.use(at::kRemoteToggle);
+    user.enter("X=1");
+    user.enter("X=99");
+    user.network();
+    EXPECT_TRUE(user.points().isEmpty());
+    EXPECT_TRUE(user.state()["errorBox"].isNull());
+
+    user.enter("X=1");
+    user.enter("1+1");
+    EXPECT_EQ(user.state()["moving"], false);
+    user.network();
+    EXPECT_TRUE(user.points().isEmpty());
+}
+
+TEST_F(Remote, CalculusWaitsForTheReply) {
+    User user(servedBy(server));
+    user.enter("Y=2X");
+    user.use(at::kRemoteToggle);
+    user.useTool(CalculusTool::DerivativeOfY);
+    EXPECT_TRUE(user.result().values.empty());
+    user.network();
+    user.frames(6);
+    EXPECT_NEAR(user.points()[1000][3].toDouble(), 2, 0.05);
+}
+
+TEST_F(Remote, AnUntrustedAStoppedAndAMissingServerGiveTheNotice) {
+    Options untrusting = servedBy(server);
+    untrusting.certificates.clear();
+    for (const Options& options : {untrusting, servedBy(server), Options()}) {
+        User user(options);
+        user.switchMode(GraphMode::Space);
+        user.use(at::kRemoteToggle);
+        expectFailure(user, true);
+        server.stop();
+    }
+}
+
+TEST_F(Remote, AnErrorStatusIsABadReplyWhateverItSays) {
+    httplib::SSLServer broken(server.certificate().c_str(), server.key().c_str());
+    broken.set_keep_alive_max_count(1);
+    broken.Post(".*", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 500;
+        response.set_content("1#1#1#1#3#0#0#0.16#0.16", "text/plain");
+    });
+    Options options = servedBy(server);
+    options.evalHost = QString("127.0.0.1:%1").arg(broken.bind_to_any_port("127.0.0.1"));
+    const std::jthread serving([&] { broken.listen_after_bind(); });
+
+    User user(options);
+    user.use(at::kRemoteToggle);
+    expectFailure(user, false);
+    broken.stop();
+}
+
+}  // namespace
+}  // namespace qx

@@ -1,0 +1,93 @@
+#include "app/scenario.h"
+
+namespace qx {
+namespace {
+
+TEST(Startup, FollowsTheSplashAndThenRests) {
+    Driver driver;
+    driver.frames(Driver::kSplashFrames - 1);
+    EXPECT_EQ(driver.state()["started"], false);
+    EXPECT_EQ(driver.shot().pixel(490, 1000), 0xFF0066FF);
+    driver.frames(1);
+
+    const QJsonObject state = driver.state();
+    EXPECT_EQ(state["mode"], "2D");
+    EXPECT_EQ(state["level"], 5);
+    EXPECT_EQ(state["field"], "");
+    EXPECT_EQ(state["keypad"], false);
+    driver.frames(7);
+    EXPECT_FALSE(driver.clock().wantsFrame());
+    EXPECT_FALSE(driver.clock().nextDeadline());
+}
+
+TEST(Startup, FollowsTheDeviceLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pt-BR", "Portugeuse"}, {"zh-TW", "ChineseSimp"}, {"fil", "Finnish"}, {"tl", "Filipino"},
+        {"he", "English"},       {"DE", "English"},        {"d", "English"},   {"", "English"}};
+    for (const auto& [device, language] : cases) EXPECT_STREQ(detectDeviceLanguage(device).name, language) << device;
+
+    const QTemporaryDir data;
+    EXPECT_TRUE(User({.dataDir = data.path()}, "fr").sees("Exemples"));
+    EXPECT_TRUE(User({.dataDir = data.path()}, "de-AT").sees("Beispiele"));
+    EXPECT_EQ(storedSettings(data)["Language"], "German");
+    EXPECT_EQ(storedSettings(data)["newLanguage"], 0);
+}
+
+TEST(Startup, TakesStoredValuesOfTheWrongTypeForAbsent) {
+    const QTemporaryDir data;
+    QFile file(settingsFile(data));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"imagShow": "1", "calcShow": 1, "newLanguage": 2, "Language": 7, "isxml": true,
+                   "isxml2": 1, "xmlArray2": [3, {"title": "?"}]})");
+    file.close();
+
+    User user({.dataDir = data.path()}, "sv");
+    const QJsonObject stored = storedSettings(data);
+    EXPECT_EQ(stored["imagShow"], 0);
+    EXPECT_EQ(stored["calcShow"], 1);
+    EXPECT_EQ(user.state()["language"], "Swedish");
+    EXPECT_EQ(stored["xmlArray"].toArray().size(), 2);
+    EXPECT_EQ(user.app().services.uploadedGraphs.entries().size(), 1U);
+}
+
+TEST(Layout, ScalesThePageAndLeavesNothingBehind) {
+    User user;
+    user.enter("Y=X");
+    const int nodes = user.nodeCount();
+    user.openKeypad();
+    for (const QSize size : {QSize(1600, 900), QSize(700, 700), QSize(500, 900)}) user.resize(size);
+    EXPECT_EQ(user.nodeCount(), nodes);
+    EXPECT_EQ(user.state()["scroll"], -81);
+    EXPECT_EQ(user.state()["field"], "Y=X");
+    user.tapText("7");
+    EXPECT_EQ(user.state()["field"], "Y=X7");
+}
+
+TEST(Layout, RepairsWhatItInterrupts) {
+    User user;
+    int width = 1000;
+    const auto resizeAfter = [&](QPointF control, int frames) {
+        user.tapAt(control);
+        user.frames(frames);
+        user.resize({--width, 2000});
+        user.frames(40);
+    };
+    resizeAfter(at::kField, 3);
+    EXPECT_EQ(user.state()["keypad"], false);
+
+    user.use(at::kAbout);
+    resizeAfter(at::kHelpClose, 8);
+    EXPECT_EQ(user.state()["panel"], 2);
+    EXPECT_TRUE(user.sees("Nimbrix"));
+    user.use(at::kHelpClose);
+
+    user.tapText("3D");
+    user.type("123");
+    resizeAfter({500, 60}, 5);
+    EXPECT_EQ(user.state()["field"], "");
+    EXPECT_TRUE(user.sees("X:  "));
+    EXPECT_FALSE(user.sees("X axis"));
+}
+
+}  // namespace
+}  // namespace qx
