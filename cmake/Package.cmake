@@ -8,7 +8,7 @@ function(subset_font name source face)
               PATHS /usr/share/fonts PATH_SUFFIXES truetype/liberation2 truetype/noto opentype/noto)
     set(output ${CMAKE_CURRENT_BINARY_DIR}/fonts/${name}.otf)
     add_custom_command(OUTPUT ${output} DEPENDS ${characters} ${FONT_${name}} VERBATIM
-        COMMAND ${HB_SUBSET} ${FONT_${name}} --face-index=${face} --text-file=${characters} --unicodes+=20-7E
+        COMMAND ${HB_SUBSET} ${FONT_${name}} --face-index=${face} --text-file=${characters} --unicodes+=20-7E,A0
                 --name-IDs=* --no-hinting --output-file=${output})
     set(fonts ${fonts} ${output} PARENT_SCOPE)
 endfunction()

@@ -51,8 +51,8 @@ void CalculusBar::addButton(CalculusTool tool) {
     button.limitMarks = &face.add();
     if (!isDerivative(tool)) {
         const TextFormat small = ui.wording.format(Style::IntegralVariable);
-        button.limitMarks->add<TextField>({15, 3}, QSizeF(16, 16), small, "∞");
-        button.limitMarks->add<TextField>({16, 12}, QSizeF(16, 16), small, "↑");
+        button.limitMarks->add<TextField>({17, 3}, QSizeF(16, 16), small, "∞");
+        button.limitMarks->add<TextField>({17, 12}, QSizeF(16, 16), small, "↑");
     }
     if (!isOverX(tool))
         button.warning = &addWarningTriangle(face, {30, 28}, 0.25, isDerivative(tool) ? 0xBB3344 : 0xFF3344);

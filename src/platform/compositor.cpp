@@ -1,7 +1,6 @@
 // Every frame flattens the tree into a list of items, back to front. Comparing that list with the previous one gives
 // the damaged region, so nodes need not know what they cover. Within the damage, an item is painted only where no
-// opaque item lies above it, and mostly by copying its sprite: an image of its drawing at the device's scale, which
-// stays valid while the node only fades or moves by whole pixels.
+// opaque item lies above it, and by copying from its sprite.
 
 #include "platform/compositor.h"
 
@@ -18,7 +17,7 @@ namespace {
 constexpr qsizetype kSpriteFrames = 5;
 constexpr qsizetype kLeastSpriteBytes = 24 << 20;
 /// No sprite is made of a drawing that is this many times the size of the frame.
-constexpr double kLargestSpriteFrames = 4;
+constexpr double kLargestSpriteFrames = 8;
 /// Clipping around smaller opaque items costs more than it saves.
 constexpr double kSmallestOccluder = 40'000;
 constexpr int kMostDamageRects = 12;
@@ -32,20 +31,6 @@ QRect pixelsInside(const QRectF& rect) {
     const QRect inside(QPoint(std::ceil(rect.left() - kSlack), std::ceil(rect.top() - kSlack)),
                        QPoint(std::floor(rect.right() + kSlack) - 1, std::floor(rect.bottom() + kSlack) - 1));
     return inside.isValid() ? inside : QRect();
-}
-
-bool drawsAlike(const QTransform& a, const QTransform& b) {
-    constexpr double kShift = 0.01;
-    return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22() &&
-           std::abs(a.dx() - b.dx()) < kShift && std::abs(a.dy() - b.dy()) < kShift;
-}
-
-void paintNode(QPainter& painter, const Node& node, const QTransform& transform) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(transform);
-    node.paint(painter);
-    painter.restore();
 }
 
 }  // namespace
@@ -127,53 +112,38 @@ void Compositor::paint(const QRegion& damage) {
     ++frameNumber_;
     QPainter painter(&frame_);
     for (const QRect& rect : open) painter.fillRect(rect, Qt::black);
-    for (auto entry = exposed.rbegin(); entry != exposed.rend(); ++entry) {
-        painter.setClipRegion(entry->second);
-        paintItem(painter, *entry->first);
-    }
+    for (auto entry = exposed.rbegin(); entry != exposed.rend(); ++entry)
+        paintItem(painter, *entry->first, entry->second);
     trimSprites();
 }
 
-void Compositor::paintItem(QPainter& painter, const Item& item) {
-    const double pixels = area(item.extent);
+void Compositor::paintItem(QPainter& painter, const Item& item, const QRegion& exposed) {
     painter.setOpacity(item.opacity);
-    if (item.node->worthCaching(pixels) && pixels < kLargestSpriteFrames * area(frame_.rect())) {
-        painter.drawImage(item.extent.topLeft(), spriteOf(item));
-    } else {
+    if (area(item.extent) > kLargestSpriteFrames * area(frame_.rect())) {
+        painter.save();
+        painter.setClipRegion(exposed);
         paintNode(painter, *item.node, item.transform);
+        return painter.restore();
     }
-}
-
-const QImage& Compositor::spriteOf(const Item& item) {
-    const QTransform transform = item.transform * QTransform::fromTranslate(-item.extent.x(), -item.extent.y());
-    Sprite& sprite = sprites_[item.node];
-    sprite.lastUse = frameNumber_;
-    if (sprite.revision == item.node->contentRevision() && drawsAlike(sprite.transform, transform)) return sprite.image;
-
-    if (sprite.image.size() != item.extent.size()) {
-        sprite.image = QImage(item.extent.size(), QImage::Format_ARGB32_Premultiplied);
-    }
-    sprite.image.fill(Qt::transparent);
-    sprite.transform = transform;
-    sprite.revision = item.node->contentRevision();
-    QPainter painter(&sprite.image);
-    paintNode(painter, *item.node, transform);
-    return sprite.image;
+    CachedSprite& cached = sprites_[item.node];
+    cached.lastUse = frameNumber_;
+    cached.sprite.update(*item.node, item.transform, item.extent);
+    for (const QRect& rect : exposed) cached.sprite.draw(painter, item.extent.topLeft(), rect);
 }
 
 // Drops the sprites that have gone unused for longest until the rest fit the budget.
 void Compositor::trimSprites() {
     qsizetype excess = -std::max(kSpriteFrames * frame_.sizeInBytes(), kLeastSpriteBytes);
-    for (const auto& [node, sprite] : sprites_) excess += sprite.image.sizeInBytes();
+    for (const auto& [node, cached] : sprites_) excess += cached.sprite.bytes();
     if (excess <= 0) return;
 
     std::vector<std::pair<std::uint64_t, const Node*>> byAge;
     byAge.reserve(sprites_.size());
-    for (const auto& [node, sprite] : sprites_) byAge.emplace_back(sprite.lastUse, node);
+    for (const auto& [node, cached] : sprites_) byAge.emplace_back(cached.lastUse, node);
     std::sort(byAge.begin(), byAge.end());
     for (const auto& [lastUse, node] : byAge) {
         if (excess <= 0 || lastUse == frameNumber_) break;
-        excess -= sprites_[node].image.sizeInBytes();
+        excess -= sprites_[node].sprite.bytes();
         sprites_.erase(node);
     }
 }

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/node.h"
+#include "platform/sprite.h"
 
 namespace qx {
 
@@ -32,24 +32,20 @@ private:
         bool operator==(const Item&) const = default;
     };
 
-    /// A node's drawing kept as an image; `transform` leads from the node's units to the image's pixels.
-    struct Sprite {
-        QImage image;
-        QTransform transform;
-        std::uint64_t revision = 0;
+    struct CachedSprite {
+        Sprite sprite;
         std::uint64_t lastUse = 0;
     };
 
     void collect(const Node& node, const QTransform& outer, double opacity, QRect clip, std::uint64_t restacked);
     QRegion differenceFrom(const std::vector<Item>& previous) const;
     void paint(const QRegion& damage);
-    void paintItem(QPainter& painter, const Item& item);
-    const QImage& spriteOf(const Item& item);
+    void paintItem(QPainter& painter, const Item& item, const QRegion& exposed);
     void trimSprites();
 
     QImage frame_;
     std::vector<Item> items_;
-    std::unordered_map<const Node*, Sprite> sprites_;
+    std::unordered_map<const Node*, CachedSprite> sprites_;
     std::uint64_t frameNumber_ = 0;
 };
 

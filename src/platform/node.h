@@ -103,8 +103,8 @@ public:
     virtual QRectF contentBounds() const { return {}; }
     /// A rectangle that `paint` covers without letting anything shine through.
     virtual QRectF opaqueBounds() const { return {}; }
-    /// Whether the drawing is worth keeping as an image when it covers this many device pixels.
-    virtual bool worthCaching(double /*pixels*/) const { return true; }
+    /// A band across the drawing in which every row of pixels is like the next. Only its top and bottom count.
+    virtual QRectF repeatingBand() const { return {}; }
     virtual void paint(QPainter& /*painter*/) const {}
 
     /// Both only grow, and no two changes on a stage share a value.

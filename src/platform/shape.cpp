@@ -6,12 +6,6 @@
 #include <algorithm>
 
 namespace qx {
-namespace {
-
-/// Filling a larger area takes no longer than copying it.
-constexpr double kLargestCachedArea = 250'000;
-
-}  // namespace
 
 QPainterPath polygon(std::initializer_list<QPointF> corners) {
     QPainterPath path;
@@ -62,8 +56,10 @@ QRectF Shape::opaqueBounds() const {
     return {0, box_->corner / 2, box_->width, box_->height - box_->corner};
 }
 
-bool Shape::worthCaching(double pixels) const {
-    return pixels < kLargestCachedArea;
+QRectF Shape::repeatingBand() const {
+    if (!box_ || fill_.gradient() || outline_.brush().gradient()) return {};
+    const double margin = std::max({box_->corner, outline_.widthF(), glow_ ? glow_->blur / 2 : 0});
+    return {0, margin, box_->width, std::max(0.0, box_->height - 2 * margin)};
 }
 
 bool Shape::contains(QPointF point) const {

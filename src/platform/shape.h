@@ -50,7 +50,7 @@ public:
 
     QRectF contentBounds() const override;
     QRectF opaqueBounds() const override;
-    bool worthCaching(double pixels) const override;
+    QRectF repeatingBand() const override;
     void paint(QPainter& painter) const override;
 
 protected:

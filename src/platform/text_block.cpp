@@ -27,6 +27,16 @@ bool hasArabic(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.direction() == QChar::DirAL; });
 }
 
+/// Character for character the same text, but a formula such as "y = x + 1" cannot be broken at its blanks.
+QString withLineRules(QString text) {
+    for (qsizetype at = 1; at + 1 < text.size(); ++at) {
+        if (text[at - 1] == ' ' && text[at + 1] == ' ' && QStringView(u"=+-").contains(text[at])) {
+            text[at - 1] = text[at + 1] = QChar::Nbsp;
+        }
+    }
+    return text.replace('\n', QChar::LineSeparator);
+}
+
 double letterSize(const TextFormat& format) {
     return format.size * metricsOf(format.typeface).scale;
 }
@@ -40,7 +50,7 @@ QFont referenceFont(const TextFormat& format, const TextFormat& base) {
 
 TextBlock::TextBlock(const QString& text, const TextFormat& format, const std::vector<FormatRange>& ranges, QSizeF box,
                      TextFlow flow)
-    : layout_(QString(text).replace('\n', QChar::LineSeparator), referenceFont(format, format)),
+    : layout_(withLineRules(text), referenceFont(format, format)),
       format_(format),
       metrics_(metricsOf(format.typeface)),
       box_(box),
