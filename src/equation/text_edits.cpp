@@ -22,7 +22,7 @@ EditedText insertKey(EditedText edited, const QString& key) {
     return {edited.text.insert(edited.caret, inserted), edited.caret + static_cast<int>(inserted.size())};
 }
 
-EditedText limitDigits(EditedText edited) {
+EditedText limitDigits(const EditedText& edited) {
     const auto last = edited.text.crbegin();
     const auto digits = std::find_if_not(last, edited.text.crend(), [](QChar c) { return c.isDigit(); }) - last;
     return digits > kMostDigits ? without(edited, edited.caret - 1, 1) : edited;

@@ -15,7 +15,7 @@ struct EditedText {
 EditedText insertKey(EditedText edited, const QString& key);
 
 /// Takes back the digit before the caret if the text ends in more than ten digits.
-EditedText limitDigits(EditedText edited);
+EditedText limitDigits(const EditedText& edited);
 
 /// Removes the whole function name, degree mark or comparison that the caret is in or behind, or else one character.
 EditedText deleteBack(EditedText edited);

@@ -127,7 +127,8 @@ void PanelLayer::close(Panel& panel) {
 void PanelLayer::finishClosing(Panel& panel) {
     panel.veil->hide();
     if (panel.parts.onClosed) panel.parts.onClosed();
-    panelCode_ = PanelCode::None;
+    // A panel that was closed before it ever showed had no veil to keep another from opening meanwhile.
+    if (!anyShown()) panelCode_ = PanelCode::None;
 }
 
 Clock::TweenId PanelLayer::slide(const Panel& panel, double from, double to, Action onEnd) {

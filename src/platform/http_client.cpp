@@ -41,7 +41,7 @@ HttpClient::RequestId HttpClient::post(const QString& host, std::string_view pat
     QTimer::singleShot(kTimeLimitMs, Qt::PreciseTimer, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply, onReply = std::move(onReply)] {
         reply->deleteLater();
-        if (!underWay_.erase(id)) return;
+        underWay_.erase(id);
         if (!reachedServer(*reply)) return onReply({});
         onReply({reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll().toStdString()});
     });
@@ -49,7 +49,11 @@ HttpClient::RequestId HttpClient::post(const QString& host, std::string_view pat
 }
 
 void HttpClient::cancel(RequestId id) {
-    if (const auto request = underWay_.extract(id)) request.mapped()->abort();
+    // Destroying a reply also aborts it, and unlike `abort` copes with one that has not been sent yet.
+    if (const auto request = underWay_.extract(id)) {
+        request.mapped()->disconnect();
+        delete request.mapped();
+    }
 }
 
 }  // namespace qx

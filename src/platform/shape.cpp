@@ -14,15 +14,15 @@ QPainterPath polygon(std::initializer_list<QPointF> corners) {
     return path;
 }
 
-Shape::Shape(QPainterPath path, QBrush fill, QPen outline)
-    : path_(std::move(path)), fill_(std::move(fill)), outline_(std::move(outline)) {}
+Shape::Shape(const QPainterPath& path, const QBrush& fill, QPen outline)
+    : path_(path), fill_(fill), outline_(std::move(outline)) {}
 
-Shape::Shape(Box box, QBrush fill, QPen outline) : fill_(std::move(fill)), outline_(std::move(outline)) {
+Shape::Shape(Box box, const QBrush& fill, QPen outline) : fill_(fill), outline_(std::move(outline)) {
     setBox(box);
 }
 
-void Shape::setPath(QPainterPath path) {
-    path_ = std::move(path);
+void Shape::setPath(const QPainterPath& path) {
+    path_ = path;
     box_.reset();
     contentChanged();
 }
@@ -30,7 +30,7 @@ void Shape::setPath(QPainterPath path) {
 void Shape::setBox(Box box) {
     QPainterPath path;
     path.addRoundedRect(0, 0, box.width, box.height, box.corner / 2, box.corner / 2);
-    setPath(std::move(path));
+    setPath(path);
     box_ = box;
 }
 

@@ -40,10 +40,10 @@ struct Glow {
 /// A filled and outlined path.
 class Shape : public Node {
 public:
-    Shape(QPainterPath path, QBrush fill, QPen outline = Qt::NoPen);
-    Shape(Box box, QBrush fill, QPen outline = Qt::NoPen);
+    Shape(const QPainterPath& path, const QBrush& fill, QPen outline = Qt::NoPen);
+    Shape(Box box, const QBrush& fill, QPen outline = Qt::NoPen);
 
-    void setPath(QPainterPath path);
+    void setPath(const QPainterPath& path);
     void setBox(Box box);
     void setFill(const QBrush& fill);
     void setGlow(const Glow& glow);

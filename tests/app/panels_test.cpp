@@ -37,6 +37,15 @@ TEST(Panels, EachOpensOverItsVeilAndIsSwipedShut) {
     }
 }
 
+TEST(Panels, OneThatClosesUnseenLeavesTheNextOneOpen) {
+    User user({.size = QSize(500, 1500)});
+    user.tapAt(at::kAbout);
+    user.drag({800, 60}, {-150, 0});
+    user.frames(6);
+    user.use(at::kExamples);
+    EXPECT_EQ(user.state()["panel"], 3);
+}
+
 TEST(Panels, TheTableComesFromTheRightEdgeAndWidens) {
     User user;
     const Node& table = *user.app().dataPanel.parts().sheet;
