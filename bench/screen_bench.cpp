@@ -4,13 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
+#include <QEventLoop>
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 
 #include "driver/user.h"
+#include "platform/window.h"
 #include "support/served.h"
 
 namespace qx {
@@ -74,6 +75,26 @@ void startup(benchmark::State& state) {
     std::optional<Driver> driver;
     measure(
         state, [&](int) { driver.emplace(kPhone).frames(Driver::kSplashFrames - 1); }, [&](int) { driver->frames(1); });
+}
+
+void runEventLoop(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+/// A window in real time, left alone after its splash.
+void idle(benchmark::State& state) {
+    const QTemporaryDir data;
+    Window window(*kPhone.size);
+    const MainApp app(window.stage(), window.clock(), Device::thisMachine(), {.dataDir = data.path()});
+    window.show();
+    while (!app.screens() || window.clock().wantsFrame()) runEventLoop(100);
+
+    constexpr int kSeconds = 2;
+    const std::clock_t before = std::clock();
+    measure(state, [](int) { runEventLoop(1000 * kSeconds); });
+    state.counters["core_percent"] = 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / kSeconds;
 }
 
 void enter(benchmark::State& state, const Graph& graph) {
@@ -231,6 +252,7 @@ void add(const std::string& name, int steps, Function function, Arguments... arg
 
 [[maybe_unused]] const bool kRegistered = [] {
     add("screen/startup", 5, startup);
+    add("idle", 1, idle);
     for (const Graph& graph : kGraphs) {
         const bool spatial = graph.mode == GraphMode::Space;
         add(std::string("screen/enter/") + graph.name, 20, enter, graph);

@@ -16,15 +16,16 @@ SettingsStore openSettingsStore(const Options& options) {
 
 /// All that start-up builds, in its order.
 struct MainApp::Running {
+    explicit Running(MainApp& owner) : app(owner) {}
+
     MainApp& app;
 
     SharedState state;
     SettingsStore store = openSettingsStore(app.options_);
     Preferences preferences{store};
-    SavedGraphList deviceGraphs{store, SavedGraphList::Kind::Device};
-    SavedGraphList uploadedGraphs{store, SavedGraphList::Kind::Uploaded};
+    SavedGraphLists savedGraphs = restoreSavedGraphLists(store);
     HttpClient http{app.options_.certificates};
-    Services services{app.options_, app.device_, http, preferences, deviceGraphs, uploadedGraphs};
+    Services services{app.options_, app.device_, http, preferences, savedGraphs};
 
     Wording wording{app.clock_};
     Shape& pageRoot = app.stage_.root().add<Shape>({}, Box(), Qt::white);
@@ -35,11 +36,8 @@ struct MainApp::Running {
 };
 
 MainApp::MainApp(Stage& stage, Clock& clock, Device device, Options options)
-    : stage_(stage),
-      clock_(clock),
-      device_(std::move(device)),
-      options_(std::move(options)),
-      splash_(stage, clock, [this] { runStartup(); }) {
+    : stage_(stage), clock_(clock), device_(std::move(device)), options_(std::move(options)), splash_(stage, clock) {
+    splash_.runPreloader([this] { runStartup(); });
     stage_.onResized = [this] { layOut(); };
 }
 
@@ -48,23 +46,30 @@ MainApp::~MainApp() {
     stage_.root().removeChildren();
 }
 
-const Screens* MainApp::screens() const {
+Screens* MainApp::screens() const {
     return running_ ? &running_->screens : nullptr;
 }
 
 void MainApp::runStartup() {
     loadFonts();
-    // NOLINTNEXTLINE(modernize-make-unique): an aggregate
-    running_.reset(new Running{*this});
-    Running& app = *running_;
-    app.wording.setLanguage(app.preferences.restoreSettings(detectDeviceLanguage(device_.language).name));
-    app.pageRoot.alignToPixels();
-    stage_.setCatchAll(app.ui.page);
-
-    app.graphFlows.switchMode(GraphMode::Plane);
+    running_ = std::make_unique<Running>(*this);
+    const QString detected = detectDeviceLanguage(device_.language).name;
+    running_->wording.setLanguage(running_->preferences.restoreSettings(detected));
+    assemblePage();
+    running_->graphFlows.switchMode(GraphMode::Plane);
     layOut();
-    app.screens.calculus.scalePanel().raise();
-    app.wording.load([&app] { app.wording.translate(); });
+    startLanguageLoad();
+}
+
+void MainApp::assemblePage() {
+    running_->pageRoot.alignToPixels();
+    stage_.setCatchAll(running_->ui.page);
+}
+
+void MainApp::startLanguageLoad() {
+    Wording& wording = running_->wording;
+    wording.load([&wording] { wording.translate(); });
+    running_->screens.calculus.scalePanel().raise();
 }
 
 void MainApp::layOut() {

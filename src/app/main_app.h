@@ -18,12 +18,14 @@ public:
     ~MainApp();
 
     /// Null until start-up has run.
-    const Screens* screens() const;
+    Screens* screens() const;
 
 private:
     struct Running;
 
     void runStartup();
+    void assemblePage();
+    void startLanguageLoad();
     void layOut();
 
     Stage& stage_;

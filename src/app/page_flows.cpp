@@ -68,12 +68,13 @@ void PageFlows::saveGraph() {
     const SavedGraphTitle uploadTitle =
         savedGraphTitle(stamp, text, calculusSuffix(screens_.dataPanel.calculusLabel()));
 
-    const bool stored = services_.deviceGraphs.append({savedGraphTitle(stamp, text), writeDocument(document)});
+    const bool stored =
+        services_.savedGraphs.deviceGraphs.append({savedGraphTitle(stamp, text), writeDocument(document)});
     services_.http.post(services_.options.fileHost, kUploadPath, uploadForm(document, *state.result, uploadTitle),
                         [this, uploadTitle, stored](const HttpReply& reply) {
                             const bool uploaded = reply.succeeded();
-                            const bool listed =
-                                !uploaded || services_.uploadedGraphs.append(uploadedGraphEntry(uploadTitle));
+                            const bool listed = !uploaded || services_.savedGraphs.uploadedGraphs.append(
+                                                                 uploadedGraphEntry(uploadTitle));
                             screens_.saveButton.report({.uploaded = uploaded, .stored = stored && listed});
                         });
 }

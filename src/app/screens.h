@@ -37,8 +37,7 @@ struct Services {
     const Device& device;
     HttpClient& http;
     Preferences& preferences;
-    SavedGraphList& deviceGraphs;
-    SavedGraphList& uploadedGraphs;
+    SavedGraphLists& savedGraphs;
 };
 
 /// Every screen, built once. They are stacked in the order in which they stand here, until one is raised.
@@ -75,8 +74,8 @@ struct Screens {
     ExamplesPage examplesPage{ui, panels};
     CalculusPage calculusPage{ui, panels};
     LanguageList languageList{ui, panels, services.preferences};
-    GraphListPanel deviceList{ui, panels, PanelCode::DeviceGraphs, services.deviceGraphs};
-    GraphListPanel uploadedList{ui, panels, PanelCode::UploadedGraphs, services.uploadedGraphs};
+    GraphListPanel deviceList{ui, panels, PanelCode::DeviceGraphs, services.savedGraphs.deviceGraphs};
+    GraphListPanel uploadedList{ui, panels, PanelCode::UploadedGraphs, services.savedGraphs.uploadedGraphs};
 };
 
 }  // namespace qx

@@ -14,13 +14,16 @@ constexpr double kFarthestDepth = 8000;
 
 }  // namespace
 
-Splash::Splash(Stage& stage, Clock& clock, Action onEnded)
+Splash::Splash(Stage& stage, Clock& clock)
     : clock_(clock),
-      onEnded_(std::move(onEnded)),
       backdrop_(stage.root().add<Shape>({}, Box(), rgb(kBlue))),
       logo_(backdrop_.add<Picture>({}, "splash_logo.svg", QSizeF(500, 500), Picture::Origin::Centre)) {
     logo_.setOpacity(0);
     layOut(stage.size());
+}
+
+void Splash::runPreloader(Action onEnded) {
+    onEnded_ = std::move(onEnded);
     clock_.atNextFrame([this] { step(); });
 }
 

@@ -9,11 +9,12 @@ namespace qx {
 /// The logo fades in on a blue backdrop, and spins towards the viewer and away. The backdrop stays under the page.
 class Splash {
 public:
-    /// `onEnded` runs at the frame after the last one of the splash.
-    Splash(Stage& stage, Clock& clock, Action onEnded);
+    Splash(Stage& stage, Clock& clock);
     Splash(const Splash&) = delete;
     Splash& operator=(const Splash&) = delete;
 
+    /// `onEnded` runs at the frame after the last one of the splash.
+    void runPreloader(Action onEnded);
     void layOut(QSizeF window);
 
 private:

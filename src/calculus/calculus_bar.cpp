@@ -58,8 +58,8 @@ void CalculusBar::addButton(CalculusTool tool) {
         button.warning = &addWarningTriangle(face, {30, 28}, 0.25, isDerivative(tool) ? 0xBB3344 : 0xFF3344);
 
     face.on(Touch::Enter, [&face] { face.setOpacity(kPressedOpacity); });
-    face.on(Touch::Leave, [&button] {
-        if (!button.on) button.face->setOpacity(1);
+    face.on(Touch::Leave, [this, &face, tool] {
+        if (!isOn(tool)) face.setOpacity(1);
     });
     face.on(Touch::Tap, [this, tool] { onPressed(tool); });
 }
@@ -83,9 +83,8 @@ void CalculusBar::followMode() {
 
 void CalculusBar::showOrder(CalculusTool tool, int order) {
     ToolButton& button = buttonOf(tool);
-    button.on = order > 0;
-    button.label->setVisible(button.on);
-    if (!button.on) {
+    button.label->setVisible(order > 0);
+    if (order == 0) {
         button.face->setOpacity(1);
         return writeRestingCaption(tool);
     }

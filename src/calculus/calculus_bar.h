@@ -22,6 +22,8 @@ public:
     void showOrder(CalculusTool tool, int order);
 
     std::function<void(CalculusTool)> onPressed;
+    /// A tool that is on stays dimmed when the pointer leaves it.
+    std::function<bool(CalculusTool)> isOn;
 
 private:
     struct ToolButton {
@@ -31,7 +33,6 @@ private:
         Node* warning = nullptr;
         Node* label = nullptr;
         TextField* layerName = nullptr;
-        bool on = false;
     };
 
     void addButton(CalculusTool tool);

@@ -43,6 +43,7 @@ CalculusTools::CalculusTools(const Context& context, Node& layer2D, DataPanel& t
         dropCycle();
         press(tool);
     };
+    bar_.isOn = [this](CalculusTool tool) { return orderOf(tool) > 0; };
     scalePanel_.onFactorApplied = [this] { applyFactor(); };
 }
 

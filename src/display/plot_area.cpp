@@ -93,12 +93,12 @@ void PlotArea::plotCurve(Dots dots) {
 
 void PlotArea::plotRegion(std::span<const Vec2> region) {
     layers_.regionMarks = mapRegion(region, ui.state.view);
-    redraw_.request();
+    requestRedraw2D();
 }
 
 void PlotArea::plotCalculus(int order, std::span<const Vec2> dots, Vec2 factors) {
     layers_.calculusLayers.at(order - 1) = mapCalculusDots(dots, ui.state.view, factors);
-    redraw_.request();
+    requestRedraw2D();
 }
 
 void PlotArea::markPoint(Vec3 world) {
@@ -109,12 +109,12 @@ void PlotArea::markPoint(Vec3 world) {
 void PlotArea::clearCurve() {
     discs_->setCentres({});
     layers_.curve = std::vector<Particle>();
-    redraw_.request();
+    requestRedraw2D();
 }
 
 void PlotArea::clearCalculus() {
     layers_.calculusLayers = {};
-    redraw_.request();
+    requestRedraw2D();
 }
 
 }  // namespace qx

@@ -38,6 +38,7 @@ public:
 
 private:
     void buildPlotArea();
+    void requestRedraw2D() { redraw_.request(); }
 
     Bitmap& canvas_;
     Node& layer2D_;

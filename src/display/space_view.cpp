@@ -33,14 +33,14 @@ SpaceView::SpaceView(const Context& context, QSize screenSize)
 void SpaceView::plotSurface() {
     scene_.boxAndAxes = buildAxes3D(ui.state.view);
     scene_.surface = mapSurface(ui.state.result->points, ui.state.view);
-    redraw_.request();
+    requestRedraw3D();
 }
 
 void SpaceView::plotTrace(std::span<const Vec3> tracePoints) {
     scene_.boxAndAxes = buildAxes3D(ui.state.view);
     scene_.tracePoints.clear();
     for (const Vec3& point : tracePoints) scene_.tracePoints.push_back(particleOf(point, ui.state.view));
-    redraw_.request();
+    requestRedraw3D();
 }
 
 void SpaceView::followDrags() {
@@ -57,7 +57,7 @@ void SpaceView::followDrags() {
         const int stepsDown = offset.y() / kPixelsPerStep;
         camera_.theta -= stepsAcross / kStepsPerRadian;
         camera_.phi += stepsDown / kStepsPerRadian;
-        redraw_.request();
+        requestRedraw3D();
     });
     ui.page.on(Touch::Release, [this] {
         if (std::exchange(dragStart_, {})) ui.state.graphHeld = false;

@@ -29,6 +29,7 @@ public:
 private:
     void followDrags();
     QPoint normalised(QPointF position) const;
+    void requestRedraw3D() { redraw_.request(); }
     void redraw();
 
     Node& layer3D_;

@@ -29,4 +29,13 @@ private:
     std::vector<SavedGraphEntry> entries_;
 };
 
+struct SavedGraphLists {
+    SavedGraphList deviceGraphs;
+    SavedGraphList uploadedGraphs;
+};
+
+inline SavedGraphLists restoreSavedGraphLists(SettingsStore& store) {
+    return {{store, SavedGraphList::Kind::Device}, {store, SavedGraphList::Kind::Uploaded}};
+}
+
 }  // namespace qx

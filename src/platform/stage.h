@@ -21,6 +21,7 @@ public:
     ~Stage();
 
     Node& root() { return root_; }
+    const Node& root() const { return root_; }
     QSize size() const { return size_; }
     void resize(QSize size);
 

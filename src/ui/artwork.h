@@ -2,18 +2,12 @@
 
 #include "platform/picture.h"
 #include "platform/shape.h"
+#include "ui/colours.h"
 #include "ui/context.h"
 
-// The colours and drawings that several screens have in common.
+// The drawings that several screens have in common.
 
 namespace qx {
-
-constexpr QRgb kBlue = 0x0066FF;
-constexpr QRgb kNavy = 0x000033;
-constexpr QRgb kFrameBlue = 0x005B9F;
-constexpr QRgb kSheetWhite = 0xE9FFFF;
-constexpr QRgb kInk = 0x222222;
-constexpr QRgb kTraceColour = 0xFF4010;
 
 inline QPen navyOutline() {
     return stroke(kNavy, 2);

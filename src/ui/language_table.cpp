@@ -53,7 +53,7 @@ constexpr Language kLanguageTable[] = {
 
 }  // namespace
 
-std::span<const Language> languageTable() {
+LanguageTable languageTable() {
     return kLanguageTable;
 }
 

@@ -16,7 +16,8 @@ struct Language {
 };
 
 /// In the order of the language list, English first.
-std::span<const Language> languageTable();
+using LanguageTable = std::span<const Language>;
+LanguageTable languageTable();
 
 /// Null for a name that is not in the table.
 const Language* findLanguage(const QString& name);

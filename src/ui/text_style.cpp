@@ -5,6 +5,8 @@
 #include <string_view>
 #include <variant>
 
+#include "ui/colours.h"
+
 namespace qx {
 namespace {
 
@@ -12,8 +14,6 @@ using enum Style;
 using enum Place;
 using enum Align;
 using enum Weight;
-
-constexpr QRgb kInk = 0x222222;
 
 struct StyleRow {
     Style style;

@@ -37,7 +37,7 @@ void walkThroughEveryScreen(User& user, const Language& language, const Language
     look();
     user.use(at::kInfinityConfirm);
     user.openKeypad();
-    auto& notices = const_cast<Notices&>(user.app().notices);
+    Notices& notices = user.app().notices;
     notices.show(Notice::Calculus);
     for (const QString& key : file.keys()) {
         if (!key.startsWith("errorText")) continue;

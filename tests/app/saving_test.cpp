@@ -96,8 +96,8 @@ TEST(Saving, AListIsEmptiedWhenItClosesUnlessThatIsUndone) {
         user.use(at::kListBack);
     }
     const User user({.dataDir = data.path()});
-    EXPECT_TRUE(user.app().services.deviceGraphs.entries().empty());
-    EXPECT_EQ(user.app().services.uploadedGraphs.entries().size(), 2U);
+    EXPECT_TRUE(user.app().services.savedGraphs.deviceGraphs.entries().empty());
+    EXPECT_EQ(user.app().services.savedGraphs.uploadedGraphs.entries().size(), 2U);
 }
 
 TEST(Saving, SwipingOrScrollingAListPicksNoRow) {
@@ -116,7 +116,7 @@ TEST(Saving, AGraphThatTheServerStillOwesIsSavedWithItsEquation) {
     user.use(at::kRemoteToggle);
     user.type("Y=X^2\n");
     user.tapAt(at::kSave);
-    EXPECT_EQ(readDocument(user.app().services.deviceGraphs.entries().back().data)->equation, "Y=X^2");
+    EXPECT_EQ(readDocument(user.app().services.savedGraphs.deviceGraphs.entries().back().data)->equation, "Y=X^2");
 }
 
 TEST(Saving, AKillWhileSavingLosesNoEarlierGraph) {

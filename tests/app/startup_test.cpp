@@ -47,7 +47,7 @@ TEST(Startup, TakesStoredValuesOfTheWrongTypeForAbsent) {
     EXPECT_EQ(stored["calcShow"], 1);
     EXPECT_EQ(user.state()["language"], "Swedish");
     EXPECT_EQ(stored["xmlArray"].toArray().size(), 2);
-    EXPECT_EQ(user.app().services.uploadedGraphs.entries().size(), 1U);
+    EXPECT_EQ(user.app().services.savedGraphs.uploadedGraphs.entries().size(), 1U);
 }
 
 TEST(Layout, ScalesThePageAndLeavesNothingBehind) {

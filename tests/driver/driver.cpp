@@ -75,7 +75,6 @@ void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& te
     stage_.textInput().key(QKeyEvent(QEvent::KeyPress, key, modifiers, text));
 }
 
-// NOLINTNEXTLINE(readability-make-member-function-const): the replies change the application
 void Driver::network() {
     while (screens() && screens()->services.http.busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

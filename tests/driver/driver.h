@@ -55,13 +55,13 @@ public:
     Stage& stage() { return stage_; }
     const Clock& clock() const { return clock_; }
     /// Null until start-up has run.
-    const Screens* screens() const { return app_->screens(); }
+    Screens* screens() const { return app_->screens(); }
 
 private:
     QTemporaryDir temporaryData_;
     long frame_ = 0;
     Clock clock_;
-    mutable Stage stage_;
+    Stage stage_;
     QStringList opened_;
     std::unique_ptr<MainApp> app_;
 };

@@ -49,7 +49,7 @@ public:
 
     explicit User(Options options = {}, const QString& language = "en");
 
-    const Screens& app() const { return *screens(); }
+    Screens& app() const { return *screens(); }
     const SharedState& shared() const { return app().ui.state; }
     const GraphResult& result() const { return *shared().result; }
 
