@@ -103,8 +103,8 @@ void AboutPage::buildAccuracyTable() {
         table.add<Shape>({500, 25.0 * band}, Box{100, 20}, rgb(kBandColours[band]));
     }
     for (int column = 0; column < 3; ++column) {
-        ui.wording.addLabel(table,
-                            {kAccuracyHeadKeys[column], Style::HelpWord, {180 + kColumn * column, 70, kColumn, 30}});
+        ui.wording.addLabel(
+            table, {kAccuracyHeadKeys[column], Style::HelpWord, {184 + kColumn * column, 70, kColumn - 8, 30}});
     }
 
     double top = 120;

@@ -21,7 +21,7 @@ CalculusPage::CalculusPage(const Context& context, PanelLayer& panels)
     addDefinition({30, 50, 623, 120}, "calText1", "calText3", "/wiki/Calculus");
     addDefinition({30, 190, 623, 91}, "calText1b", "calText3b", "/wiki/Set_(mathematics)");
 
-    wording.addLabel(sheet, {"calText444b", Style::CalculusNote, {130, 310, 423, 56}, TextFlow::Paragraph});
+    wording.addLabel(sheet, {"calText444b", Style::CalculusNote, {130, 310, 423, 50}, TextFlow::Paragraph});
     auto& note = wording.addLabel(sheet, {"calText444", Style::CalculusNote, {0, 0, 623, 64}, TextFlow::Paragraph});
     wording.followY(Place::CentredNoteY, note);
     wording.follow(Place::CentredNoteX, [&note](double x) {
@@ -45,8 +45,8 @@ void CalculusPage::addDefinition(QRectF box, const char* textKey, const char* li
     const double y = box.bottom() - kCreditHeight;
     addText(sheet, {30, y, 130, kCreditHeight}, inked(16), "-Wikipedia");
     auto& link = ui.wording.addLabel(sheet, {linkKey, Style::CalculusLink, {170, y + 2, 150, 40}});
-    const auto rest = [this, &link] { link.setFormat(ui.wording.format(Style::CalculusLink)); };
-    link.on(Touch::Enter, [&link] { link.setFormat(TextFormat{16, Weight::Bold, 0xFAFA0A}); });
+    const auto rest = [this, &link] { link.setColour(ui.wording.format(Style::CalculusLink).colour); };
+    link.on(Touch::Enter, [&link] { link.setColour(0xFAFA0A); });
     link.on(Touch::Leave, rest);
     link.on(Touch::Tap, [this, rest, article] {
         rest();

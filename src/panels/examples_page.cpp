@@ -63,7 +63,7 @@ void ExamplesPage::buildTable() {
         for (const Example& example : column.examples) {
             ui.wording.addLabel(
                 sheet,
-                {example.nameKey, Style::ExampleName, {column.nameX, y, column.equationX - column.nameX - 2, 36}});
+                {example.nameKey, Style::ExampleName, {column.nameX, y, column.equationX - column.nameX - 4, 36}});
             const double top = QString(example.equation).contains('\n') ? y - 5 : y;
             const QRectF box(column.equationX, top, column.right - column.equationX, 38);
             addText(sheet, box, inked(example.size), example.equation).makeSelectable();

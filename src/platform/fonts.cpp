@@ -22,10 +22,10 @@ constexpr Face kFaces[] = {
     {kLatinFamily, {1.25, 1.2, 1.15}},            //
     {"Noto Sans CJK SC", {0.95, 0.96, 1.25}},     //
     {"Noto Sans CJK TC", {0.95, 0.96, 1.25}},     //
-    {"Noto Sans CJK JP", {0.92, 1.1, 1.25}},      //
-    {"Noto Sans CJK KR", {0.92, 1.1, 1.25}},      //
+    {"Noto Sans CJK JP", {0.92, 1.04, 1.25}},     //
+    {"Noto Sans CJK KR", {0.92, 1.04, 1.25}},     //
     {"Noto Sans Devanagari", {0.97, 0.88, 1.3}},  //
-    {"Noto Sans Thai", {0.68, 1.0, 1.35}},
+    {"Noto Sans Thai", {0.68, 0.92, 1.35}},
 };
 
 const Face& faceOf(Typeface typeface) {

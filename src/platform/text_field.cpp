@@ -45,6 +45,11 @@ void TextField::setFormat(const FormatRange& range) {
     layoutChanged();
 }
 
+void TextField::setColour(QRgb colour) {
+    format_.colour = colour;
+    layoutChanged();
+}
+
 void TextField::setWidth(double width) {
     size_.setWidth(width);
     layoutChanged();

@@ -22,6 +22,7 @@ public:
     void setText(const QString& text);
     void setText(const QString& text, const TextFormat& format);
     void setFormat(const TextFormat& format);
+    void setColour(QRgb colour);
     void setFormat(const FormatRange& range);
     QSizeF size() const { return size_; }
     void setWidth(double width);

@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "app/scenario.h"
 #include "platform/package.h"
 
@@ -78,6 +80,24 @@ TEST_P(EveryLanguage, IsCompleteAndFitsEveryScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, testing::ValuesIn(languageTable().begin(), languageTable().end()),
                          [](const auto& row) { return row.param.name; });
+
+TEST(Languages, FormulasInArabicAndPersianRunFromLeftToRight) {
+    const QRegularExpression isolated("\u2066([^\u2069]+)\u2069");
+    int formulas = 0;
+    for (const char* name : {"Arabic", "Persian"}) {
+        for (const QString& text : fileOf(*findLanguage(name))) {
+            const TextBlock block(text, {12}, {}, {1e5, 1e3}, TextFlow::Paragraph);
+            for (const QRegularExpressionMatch& formula : isolated.globalMatch(text)) {
+                ++formulas;
+                // Before the first character, the caret belongs to the Arabic text as much as to the formula.
+                for (int at = static_cast<int>(formula.capturedStart(1)) + 1; at + 1 < formula.capturedEnd(1); ++at) {
+                    ASSERT_LE(block.caretAt(at).x(), block.caretAt(at + 1).x()) << formula.captured(1).toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(formulas, 50);
+}
 
 TEST(Languages, APickSpeaksAtOnceButOnlyTheTickRelabelsAndLasts) {
     const QTemporaryDir data;

@@ -38,7 +38,7 @@ void useOffscreenPlatform() {
 Driver::Driver(Options options, const QString& language)
     : clock_([this] { return static_cast<double>(frame_) * Clock::kFrameMs; }),
       stage_(options.size.value_or(QSize(1000, 2000))) {
-    if (options.dataDir.isEmpty()) options.dataDir = temporaryData_.path();
+    if (options.dataDir.isEmpty()) options.dataDir = temporaryData_.emplace().path();
     const Device device{
         .language = language, .screenSize = stage_.size(), .openInBrowser = [this](const QUrl& address) {
             opened_ << address.toString(QUrl::FullyEncoded);

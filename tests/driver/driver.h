@@ -58,7 +58,7 @@ public:
     Screens* screens() const { return app_->screens(); }
 
 private:
-    QTemporaryDir temporaryData_;
+    std::optional<QTemporaryDir> temporaryData_;
     long frame_ = 0;
     Clock clock_;
     Stage stage_;
