@@ -33,7 +33,7 @@ await() {
 # click X Y [BUTTON], in page units below the top of the window.
 click() {
     xdotool mousemove --window "$window" $(($1 * 2 / 5)) $(($2 * 2 / 5)) click "${3:-1}"
-    sleep 0.7
+    sleep 1
 }
 
 await newLanguage
