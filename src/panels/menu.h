@@ -7,6 +7,8 @@
 
 namespace qx {
 
+struct MenuButton;
+
 /// The column of wide buttons at the foot of the page, apart from the save button.
 class Menu : Screen {
 public:
@@ -16,8 +18,9 @@ public:
     std::function<void(std::string_view path)> onSitePage;
 
 private:
-    Node& addButton(QPointF position, const char* artwork, double width, Action action);
-    void addCaption(Node& button, const char* key, const char* startText, Style style, Place place);
+    void addButton(const MenuButton& button);
+
+    PanelLayer& panels_;
 };
 
 }  // namespace qx

@@ -15,17 +15,17 @@ struct Face {
     TypefaceMetrics metrics;
 };
 
-// In the order of `Typeface`. The ascents suit the places that each language gives its captions, and Thai is set
+// The ascents suit the places that each language gives its captions, and Thai is set
 // small because its text sizes are 8 larger than everyone else's.
 constexpr Face kFaces[] = {
-    {"Noto Sans Arabic", {1, 0.905, 1.15}},       //
-    {kLatinFamily, {1.25, 1.2, 1.15}},            //
-    {"Noto Sans CJK SC", {0.95, 0.96, 1.25}},     //
-    {"Noto Sans CJK TC", {0.95, 0.96, 1.25}},     //
-    {"Noto Sans CJK JP", {0.92, 1.04, 1.25}},     //
-    {"Noto Sans CJK KR", {0.92, 1.04, 1.25}},     //
-    {"Noto Sans Devanagari", {0.97, 0.88, 1.3}},  //
-    {"Noto Sans Thai", {0.68, 0.92, 1.35}},
+    {"Noto Sans Arabic", {1, 0.905, 1.15}},       // Standard
+    {kLatinFamily, {1.25, 1.2, 1.15}},            // Equation
+    {"Noto Sans CJK SC", {0.95, 0.96, 1.25}},     // ChineseSimplified
+    {"Noto Sans CJK TC", {0.95, 0.96, 1.25}},     // ChineseTraditional
+    {"Noto Sans CJK JP", {0.92, 1.04, 1.25}},     // Japanese
+    {"Noto Sans CJK KR", {0.92, 1.04, 1.25}},     // Korean
+    {"Noto Sans Devanagari", {0.97, 0.88, 1.3}},  // Hindi
+    {"Noto Sans Thai", {0.68, 0.92, 1.35}},       // Thai
 };
 
 const Face& faceOf(Typeface typeface) {
