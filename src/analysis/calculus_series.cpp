@@ -50,7 +50,7 @@ std::vector<Vec2> CalculusSeries::nextOrder(GraphResult& result) {
     advance();
 
     result.calculusLabel = label();
-    result.values.assign(result.points.size(), GraphResult::kNaN);
+    result.values.assign(result.points.size(), kNan);
     std::vector<Vec2> dots;
     dots.reserve(result.rows.size());
     result.rows.clear();

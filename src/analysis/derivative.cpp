@@ -17,7 +17,7 @@ constexpr std::size_t kUnusedAtStart = 2;
 constexpr std::size_t kUnusedAtEnd = 1;
 
 double slopeAt(std::span<const Sample> curve, std::size_t index, const PairRule& rule) {
-    if (index < kUnusedAtStart) return GraphResult::kNaN;
+    if (index < kUnusedAtStart) return kNan;
     const std::size_t farthest =
         std::min({rule.reach + kPairsTried - 1, index - kUnusedAtStart, curve.size() - 1 - kUnusedAtEnd - index});
     for (std::size_t reach = rule.reach; reach <= farthest; ++reach) {
@@ -25,7 +25,7 @@ double slopeAt(std::span<const Sample> curve, std::size_t index, const PairRule&
         const double rise = curve[index + reach].value - curve[index - reach].value;
         if (std::abs(rise) < rule.maxValueSpan && std::abs(run) < rule.maxVariableSpan) return rise / run;
     }
-    return GraphResult::kNaN;
+    return kNan;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,11 +16,9 @@ using PointIndex = std::uint32_t;
 /// The points stay as the evaluator gave them. An ordering only permutes `rows`, and a calculus order only picks rows
 /// and fills `values`, so a value can never part from its point.
 struct GraphResult {
-    static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
     std::string equation;
     /// The last one is the header record if `hasHeader`: NaN or infinite, listed like any other, but never drawn.
-    std::vector<PointRecord> points{{kNaN, kNaN, kNaN}};
+    std::vector<PointRecord> points{{kNan, kNan, kNan}};
     bool hasHeader = true;
     /// The records of the table in table order. A fresh result starts with its header record.
     std::vector<PointIndex> rows{0};

@@ -104,7 +104,7 @@ void Evaluation::handleResult(EngineResult result, const EngineCall& call, Sourc
 
     std::optional<double> header;
     if (source == Source::Device) {
-        header = state_.mode == GraphMode::Function ? GraphResult::kNaN : std::numeric_limits<double>::infinity();
+        header = state_.mode == GraphMode::Function ? kNan : std::numeric_limits<double>::infinity();
     }
     *state_.result = GraphResult::of(state_.result->equation, std::move(result.points), header);
     if (succeeded) {

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/vec.h"
+
 namespace qx {
 namespace {
 
@@ -68,7 +70,6 @@ std::string calculatorText(double value) {
 }
 
 double leadingNumber(std::string_view text) {
-    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
     const StringToDoubleConverter converter(
         StringToDoubleConverter::ALLOW_LEADING_SPACES | StringToDoubleConverter::ALLOW_TRAILING_JUNK, kNan, kNan,
         nullptr, nullptr);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 namespace qx {
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 enum class Axis { X, Y, Z };
 
@@ -18,5 +23,9 @@ struct Vec3 {
 
     bool operator==(const Vec3&) const = default;
 };
+
+inline bool isFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace qx

@@ -134,8 +134,7 @@ Verdicts findSamplesOnPoles(Probe& probe, std::span<const PointRecord> points, d
 }
 
 bool isFinite(const PointRecord& point) {
-    const auto numbers = {point.x, point.y, point.z, point.cell.x, point.cell.y, point.cell.z};
-    return std::all_of(numbers.begin(), numbers.end(), [](double number) { return std::isfinite(number); });
+    return qx::isFinite({point.x, point.y, point.z}) && qx::isFinite(point.cell);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ std::optional<double> oddRootSign(double exponent) {
     for (const int denominator : kDenominators) {
         const double scaled = fraction * denominator;
         const int numerator = static_cast<int>(scaled + 0.25);
+        // Spares nearly every exponent the slow rounding to eight decimals.
         const bool isClose = numerator > 0 && numerator < denominator && scaled - numerator < 1e-6;
         if (isClose && inEightDecimals(fraction) == inEightDecimals(static_cast<double>(numerator) / denominator)) {
             return numerator % 2 == 0 ? 1 : -1;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <numbers>
 
+#include "base/vec.h"
 #include "engines/odd_roots.h"
 #include "engines/postfix_token.h"
 
@@ -11,8 +12,6 @@
 // the last operands of a side tells whether a NaN came up anywhere in it.
 
 namespace qx {
-
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 /// An angle in degrees is multiplied by π and then divided by this.
 constexpr double kHalfTurnInDegrees = 180;

@@ -75,7 +75,7 @@ void EquationField::apply(const EditedText& edited) {
 
 void EquationField::refreshField() {
     field_.takeFocus();
-    warningMark_.setVisible(!checkSyntax(text(), ui.state.mode));
+    warningMark_.setVisible(!checkSyntax(text()));
     raise();
 }
 

@@ -13,8 +13,7 @@ Completion complete(std::string_view text, GraphMode mode) {
         if (isPlanar) return {std::string(has('X') ? "Y=" : "X=").append(text), GraphMode::Plane};
     }
     const bool isImplicit = mode == GraphMode::Function && std::count(text.begin(), text.end(), 'Y') > 1;
-    const bool leavesCalculation = mode == GraphMode::Calculation && isPlanar;
-    return {std::string(text), isImplicit || leavesCalculation ? GraphMode::Plane : mode};
+    return {std::string(text), isImplicit ? GraphMode::Plane : mode};
 }
 
 }  // namespace qx

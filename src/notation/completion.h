@@ -15,7 +15,7 @@ struct Completion {
 };
 
 /// What Enter makes of a text: "X^2" becomes "Y=X^2" and "Y^2" "X=Y^2", both in 2D, and "XY" becomes "Z=XY" in 3D.
-/// A y = f(x) with a second Y moves to 2D, and so does an equation in X or Y that follows a refused calculation.
+/// A y = f(x) with a second Y moves to 2D.
 Completion complete(std::string_view text, GraphMode mode);
 
 }  // namespace qx

@@ -35,7 +35,7 @@ bool breaksStricterRule(const Symbols& text, std::size_t position) {
 
 }  // namespace
 
-bool checkSyntax(std::string_view text, GraphMode /*mode*/) {
+bool checkSyntax(std::string_view text) {
     const Symbols symbols(text);
     if (preScan(symbols).refusal) return false;
     for (std::size_t position = 0; position < symbols.size(); ++position) {

@@ -50,12 +50,12 @@ std::optional<Refusal> translate(const Symbols& text, GraphMode mode, ParsedEqua
 
 ParsedEquation parse(std::string_view text, GraphMode mode) {
     const Symbols symbols(text);
-    ParsedEquation equation{.isCalculation = mode == GraphMode::Calculation};
+    ParsedEquation equation;
     if (symbols.empty()) return equation;
 
     const PreScan scan = preScan(symbols);
     equation.inequality = scan.inequality;
-    if (!scan.refusal && !scan.hasVariable) equation.isCalculation = true;
+    equation.isCalculation = !scan.refusal && !scan.hasVariable;
 
     if (const auto refusal = scan.refusal ? scan.refusal : translate(symbols, mode, equation)) {
         equation.verdict = ParseVerdict::Refused;

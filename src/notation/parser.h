@@ -18,7 +18,7 @@ enum class ParseVerdict {
 struct ParsedEquation {
     ParseVerdict verdict = ParseVerdict::NothingToEvaluate;
     Refusal refusal;  ///< If refused. Of several faults it is the one that the last check finds.
-    /// The text has no variables, or the mode was `Calculation` already. A refused text is one too, unless its
+    /// The text has no variables. A refused text is one too, unless its
     /// characters were refused on sight (codes 4, 12 and 14 to 18).
     bool isCalculation = false;
     Inequality inequality = Inequality::None;

@@ -85,6 +85,7 @@ private:
                 if (previous() != 'E') emit(TokenKind::Add);
                 return;
             case 'E':
+                // No key types it, but a saved text may hold 2E+5 for 2·10^5. Beside a "c" or a "D" it is a letter.
                 if (next() == 'c' || previous() == 'D') return;
                 return emit({{TokenKind::Multiply}, {TokenKind::Number, 10}, {TokenKind::Power}});
             case '(':
@@ -109,8 +110,7 @@ private:
     void readTrigonometric() {
         if (text_.hasAt(position_ - 2, "cos")) return;
         for (const Trigonometric& function : kTrigonometric) {
-            const std::string_view word = dialect_ == Dialect::Evaluation ? function.name.substr(0, 1) : function.name;
-            if (text_.hasAt(position_, word)) emit(previous() == 'a' ? function.arc : function.plain);
+            if (function.name.front() == current()) emit(previous() == 'a' ? function.arc : function.plain);
         }
     }
 

@@ -27,7 +27,7 @@ struct RemoteEvalRequest {
     GraphMode mode = GraphMode::Plane;  ///< `Plane` or `Space`.
 };
 
-/// A request counts the operators and the variables of each side over every equation since start-up.
+/// A request counts the operators and the variables of each side over every equation evaluated since start-up.
 class RunningTokenTotals {
 public:
     /// Adds the tokens of `call` to the totals and writes these into its counts. Once for every evaluation, remote or
@@ -60,7 +60,8 @@ std::variant<RemoteEvalRequest, BadRequest> readRequest(std::string_view text);
 std::string writeReply(const EngineResult& result, GraphMode mode);
 
 /// Takes any bytes. Nothing for a bad reply: one that is not whole points and a trailer, or whose first field or
-/// trailer holds no number. Any other field without a number reads as NaN, and every z of a 2D reply as 0.
+/// trailer holds no number, or whose status no engine could have given. Any other field without a number reads as NaN,
+/// and every z of a 2D reply as 0.
 std::optional<EngineResult> readReply(std::string_view text, GraphMode mode);
 
 }  // namespace qx

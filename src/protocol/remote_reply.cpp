@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/number_text.h"
@@ -14,15 +15,13 @@ constexpr char kSeparator = '#';
 /// Rounds, imaginary and error, which the cell size follows in the trailer.
 constexpr std::size_t kStatusFields = 3;
 
-/// Far above any real number of rounds or error code, and still harmless as the length of a loop or a shift.
-constexpr double kMaxStatusValue = 30;
+/// No cell can be halved more often than a double has digits.
+constexpr double kMaxRounds = 52;
 
-bool isFinite(Vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-int statusValue(double number) {
-    return static_cast<int>(std::min(std::abs(number), kMaxStatusValue));
+bool isEngineStatus(double error) {
+    using enum EvalErrorCode;
+    return std::ranges::any_of(std::array{None, Irreducible, LeftoverValues},
+                               [error](EvalErrorCode code) { return error == static_cast<int>(code); });
 }
 
 }  // namespace
@@ -79,9 +78,10 @@ std::optional<EngineResult> readReply(std::string_view text, GraphMode mode) {
     const double error = read();
     result.cellSize = readVector();
     if (!isFinite({rounds, imaginary, error}) || !isFinite(result.cellSize)) return std::nullopt;
-    result.rounds = statusValue(rounds);
-    result.metImaginary = statusValue(imaginary) == 1;
-    result.error = EvalErrorCode{statusValue(error)};
+    if (rounds < 0 || rounds > kMaxRounds || !isEngineStatus(error)) return std::nullopt;
+    result.rounds = static_cast<int>(rounds);
+    result.metImaginary = imaginary == 1;
+    result.error = EvalErrorCode{static_cast<int>(error)};
     return result;
 }
 

@@ -26,7 +26,7 @@ constexpr double ViewState::*kViewNumbers[] = {&ViewState::zoom,     &ViewState:
 
 /// NaN for an item that is missing or no finite number.
 double readNumber(FieldReader& items) {
-    return finiteNumber(items.next()).value_or(std::numeric_limits<double>::quiet_NaN());
+    return finiteNumber(items.next()).value_or(kNan);
 }
 
 std::optional<int> readInteger(FieldReader& items, int lowest, int highest) {

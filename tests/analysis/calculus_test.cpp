@@ -11,7 +11,6 @@
 namespace qx {
 namespace {
 
-constexpr double kNaN = GraphResult::kNaN;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 CalculusSeries press(CalculusTool tool, SampledGraph& graph) {
@@ -152,8 +151,8 @@ TEST(Derivative, SearchesOutwardsForAPairOnOneStretch) {
     const PairRule wide{1, 100, 1e6};
     EXPECT_EQ(slopeAtMiddle(0, 0, wide), 1);
     EXPECT_EQ(slopeAtMiddle(2, 1e9, wide), 9);
-    EXPECT_EQ(slopeAtMiddle(24, kNaN, wide), 625);
-    EXPECT_TRUE(std::isnan(slopeAtMiddle(25, kNaN, wide)));
+    EXPECT_EQ(slopeAtMiddle(24, kNan, wide), 625);
+    EXPECT_TRUE(std::isnan(slopeAtMiddle(25, kNan, wide)));
     EXPECT_TRUE(std::isnan(slopeAtMiddle(0, 0, {1, 2, 1e6})));
     EXPECT_TRUE(std::isnan(slopeAtMiddle(0, 0, {1, 100, 2})));
 }
@@ -169,11 +168,11 @@ TEST(RunningIntegral, SumsOutwardsFromTheAxisUntilTheSumIsNan) {
                                                {-6, 1},
                                                {-3, 2},
                                                {-1, 5},
-                                               {kNaN, 1},
+                                               {kNan, 1},
                                                {0, 3},
                                                {2, 1},
                                                {3, kInfinity},
-                                               {4, kNaN},
+                                               {4, kNan},
                                                {5, 1},
                                                {9, 1},
                                                {10, 7},

@@ -20,7 +20,7 @@ struct SampledGraph {
         EngineResult sampled = mode == GraphMode::Function ? Math1D().eval1D(call)
                                : mode == GraphMode::Plane  ? Math2D().eval2D(call)
                                                            : Math3D().eval3D(call);
-        const double header = mode == GraphMode::Function ? GraphResult::kNaN : std::numeric_limits<double>::infinity();
+        const double header = mode == GraphMode::Function ? kNan : std::numeric_limits<double>::infinity();
         result = GraphResult::of(equation, std::move(sampled.points), header);
         precision = precisionOf(mode, sampled.cellSize, sampled.rounds, {});
     }

@@ -15,7 +15,6 @@
 namespace qx {
 namespace {
 
-constexpr double kNaN = GraphResult::kNaN;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 using List = std::vector<std::uint32_t>;
@@ -93,7 +92,7 @@ List orderedLiterally(const SampledGraph& graph, Axis column) {
 
 /// Keys on a grid or between its lines, dense or sparse, some of them not finite.
 std::vector<double> randomKeys(std::mt19937& random, std::size_t maxSize) {
-    const double oddities[] = {kNaN, -kNaN, kInfinity, -kInfinity, -0.0, 1e300, -5e-324};
+    const double oddities[] = {kNan, -kNan, kInfinity, -kInfinity, -0.0, 1e300, -5e-324};
     const double spread = std::pow(4, random() % 7);
     const bool onGrid = random() % 2 == 0;
     const bool withOddities = random() % 2 == 0;
@@ -126,8 +125,8 @@ TEST(GraphResult, ListsItsHeaderFirstAndStoresItLast) {
 
 TEST(Precision, IsTheHalvedCellAndKeepsZOutside3D) {
     const Vec3 previous{7, 7, 7};
-    EXPECT_EQ(precisionOf(GraphMode::Function, {0.5, 1, kNaN}, 3, previous), (Vec3{0.5, 1, 7}));
-    EXPECT_EQ(precisionOf(GraphMode::Plane, {0.16, 8, kNaN}, 3, previous), (Vec3{0.02, 1, 7}));
+    EXPECT_EQ(precisionOf(GraphMode::Function, {0.5, 1, kNan}, 3, previous), (Vec3{0.5, 1, 7}));
+    EXPECT_EQ(precisionOf(GraphMode::Plane, {0.16, 8, kNan}, 3, previous), (Vec3{0.02, 1, 7}));
     EXPECT_EQ(precisionOf(GraphMode::Space, {4, 8, 12}, 2, previous), (Vec3{1, 2, 3}));
 }
 
@@ -158,7 +157,7 @@ TEST(ChainOrder, DefersFarKeysUntilTheDeferralsOutnumberTheQueue) {
 }
 
 TEST(ChainOrder, EqualsMovingOneRecordAtATime) {
-    const double gaps[] = {2.01, 2.01, 2, 1, 0.1, 0, 40, -1, kNaN, kInfinity};
+    const double gaps[] = {2.01, 2.01, 2, 1, 0.1, 0, 40, -1, kNan, kInfinity};
     std::mt19937 random(2);
     for (std::size_t round = 0; round < 600; ++round) {
         const std::vector<double> keys = randomKeys(random, round % 3 == 0 ? 1500 : 200);
@@ -186,7 +185,7 @@ TEST(TableOrder, EqualsTheLiteralOrderingOfRealGraphsTapAfterTap) {
 }
 
 TEST(TableOrder, FollowsEachAxisOwnPrecisionHoweverOdd) {
-    for (const Vec3 precision : {Vec3{0.1, 0.4, 30}, Vec3{0, 0, 0}, Vec3{kNaN, kNaN, kNaN}}) {
+    for (const Vec3 precision : {Vec3{0.1, 0.4, 30}, Vec3{0, 0, 0}, Vec3{kNan, kNan, kNan}}) {
         SampledGraph graph("X^2+Y^2+Z^2=2", GraphMode::Space);
         graph.precision = precision;
         for (const Axis column : {Axis::X, Axis::Y, Axis::Z}) {

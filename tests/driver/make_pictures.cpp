@@ -26,7 +26,7 @@ QImage barePlot(User& user, QRectF area) {
     user.frames(1);
     const auto& overlays = user.app().plot.layer2D().children();
     for (auto overlay = overlays.begin() + 1; overlay != overlays.end(); ++overlay) (*overlay)->hide();
-    user.app().plot.markPoint({GraphResult::kNaN, GraphResult::kNaN});
+    user.app().plot.markPoint({kNan, kNan});
     return user.picture(area);
 }
 

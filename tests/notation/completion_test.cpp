@@ -15,7 +15,6 @@ TEST(Completion, AddsTheMissingSideAndChoosesTheMode) {
         {{"XYY+Z", Function}, {"Z=XYY+Z", Space}}, {{"X+Z", Plane}, {"X+Z", Plane}},
         {{"2+3", Space}, {"2+3", Space}},          {{"Y=X", Function}, {"Y=X", Function}},
         {{"Y=XY", Function}, {"Y=XY", Plane}},     {{"Y=XY", Space}, {"Y=XY", Space}},
-        {{"X=1", Calculation}, {"X=1", Plane}},    {{"X=Z", Calculation}, {"X=Z", Calculation}},
     };
     for (const auto& c : cases) EXPECT_EQ(complete(c.typed.text, c.typed.mode), c.completed) << c.typed.text;
 }

@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace qx;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    checkSyntax(text, GraphMode::Plane);
+    checkSyntax(text);
 
     const Completion completion = complete(text, GraphMode::Plane);
     const ParsedEquation equation = parse(completion.text, completion.mode);

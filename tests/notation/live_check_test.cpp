@@ -10,11 +10,11 @@ namespace {
 /// `texts` are separated by spaces.
 void expectVerdict(bool isWellFormed, const std::string& texts) {
     std::istringstream stream(texts);
-    for (std::string text; stream >> text;) EXPECT_EQ(checkSyntax(text, GraphMode::Plane), isWellFormed) << text;
+    for (std::string text; stream >> text;) EXPECT_EQ(checkSyntax(text), isWellFormed) << text;
 }
 
 TEST(LiveCheck, DoesNotMindEmptySidesOrSpaces) {
-    for (const char* text : {"", "=", "X=", "X<=", "s in X"}) EXPECT_TRUE(checkSyntax(text, GraphMode::Plane)) << text;
+    for (const char* text : {"", "=", "X=", "X<=", "s in X"}) EXPECT_TRUE(checkSyntax(text)) << text;
 }
 
 TEST(LiveCheck, PairsBracketsAndBarsOnEachSide) {

@@ -108,7 +108,6 @@ TEST(Parser, DecidesByModeWhetherThereIsSomethingToEvaluate) {
         {"Z+1", Function, NothingToEvaluate, false},
         {"=X", Function, Evaluate, false},
         {"2+3", Function, Evaluate, true},
-        {"Z+1", GraphMode::Calculation, Evaluate, true},
         {"=5", Space, Refused, true},
         {"2+", Space, Refused, false},
     };
@@ -126,7 +125,7 @@ TEST(Parser, CopesWithVeryLongAndVeryDeepTexts) {
         {repeated("sec(", 5000) + "X" + repeated(")", 5000), EvalErrorCode::Irreducible},
     };
     for (const auto& [text, error] : cases) {
-        EXPECT_TRUE(checkSyntax(text, Plane));
+        EXPECT_TRUE(checkSyntax(text));
         const ParsedEquation equation = parse(text + "=Y", Plane);
         ASSERT_EQ(equation.verdict, ParseVerdict::Evaluate);
         EXPECT_EQ(Math2D().eval2D({equation.left, equation.right}).error, error) << text.substr(0, 8);

@@ -116,7 +116,7 @@ TEST(RemoteReply, AFieldIsTheNumberAtItsStart) {
 
 TEST(RemoteReply, IsBadUnlessItIsWholePointsAndATrailer) {
     for (const char* text : {"", "500 Internal Server Error", "3#0#0#1", "3#0#0#1#1#", "1#2#3#0#0#1#1", "3#0#0#1#",
-                             "3#0#oops#1#1", "3#0#0#NaN#1", "<p>#2#1#2#3#0#0#1#1"}) {
+                             "3#0#oops#1#1", "3#0#7#1#1", "1e9#0#0#1#1", "3#0#0#NaN#1", "<p>#2#1#2#3#0#0#1#1"}) {
         EXPECT_FALSE(readReply(text, GraphMode::Plane)) << text;
     }
     EXPECT_FALSE(readReply("1#2#1#2#3#0#0#1#1", GraphMode::Space));
