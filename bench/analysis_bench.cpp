@@ -54,11 +54,10 @@ constexpr CalculusCase kCalculusCases[] = {
 void timeCalculus(benchmark::State& state, const CalculusCase& subject) {
     SampledGraph graph("Y=sinX", GraphMode::Function, kFinestAccuracy);
     const Axis column = isOverX(subject.tool) ? Axis::X : Axis::Y;
-    graph.orderBy(column);
     const std::vector<PointIndex> curveRows = graph.result.rows;
     for ([[maybe_unused]] auto iteration : state) {
         graph.result.rows = curveRows;
-        CalculusSeries series(subject.tool, graph.mode, graph.result, graph.precision);
+        CalculusSeries series(subject.tool, graph.mode, graph.result, graph.precision, {});
         state.counters["dots"] = series.nextOrder(graph.result).size();
         graph.orderBy(column);
     }

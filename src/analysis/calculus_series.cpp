@@ -1,10 +1,11 @@
 #include "analysis/calculus_series.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "analysis/derivative.h"
-#include "analysis/running_integral.h"
+#include "analysis/branches.h"
+#include "analysis/table_order.h"
 
 namespace qx {
 namespace {
@@ -21,6 +22,18 @@ constexpr Stencil kPlaneStencil{50, 200};
 /// A step of this many units of the precision is a gap in an implicit curve.
 constexpr double kPlaneGap = 4;
 
+/// y = f(x) has no precision along y. There a pair may span this many heights of the window, if that is more.
+constexpr double kSteepestRise = 4;
+
+PairRule pairRuleFor(bool isFunction, bool overX, Vec3 precision, const ViewState& view) {
+    const Stencil stencil = isFunction ? kFunctionStencil : kPlaneStencil;
+    Vec2 span{stencil.maxSpan * precision.x, stencil.maxSpan * precision.y};
+    const double viewUnit = 1 / (view.zoom * view.stretchY);
+    if (isFunction) span.y = std::max(span.y, kSteepestRise * 2 * kWindowReach * viewUnit);
+    if (!overX) return {stencil.reach, span.y, span.x};
+    return {stencil.reach, span.x, span.y, isFunction ? std::optional(viewUnit) : std::nullopt};
+}
+
 std::vector<Sample> samplesOf(const GraphResult& curve, bool overX) {
     std::vector<Sample> samples;
     samples.reserve(curve.rows.size());
@@ -33,17 +46,30 @@ std::vector<Sample> samplesOf(const GraphResult& curve, bool overX) {
 
 }  // namespace
 
-CalculusSeries::CalculusSeries(CalculusTool tool, GraphMode mode, const GraphResult& curve, Vec3 precision)
+CalculusSeries::CalculusSeries(CalculusTool tool, GraphMode mode, GraphResult& curve, Vec3 precision,
+                               const ViewState& view)
     : tool_(tool),
       isFunction_(mode == GraphMode::Function),
-      variablePrecision_(isOverX(tool) ? precision.x : precision.y),
-      valuePrecision_(isOverX(tool) ? precision.y : precision.x) {
+      pairRule_(pairRuleFor(isFunction_, isOverX(tool), precision, view)) {
+    if (!isFunction_) gap_ = kPlaneGap * (isOverX(tool) ? precision.x : precision.y);
+    if (isFunction_ && tool == CalculusTool::DerivativeOfX) {
+        // The header record would start the run in mid-curve, and leave a seam there.
+        std::erase_if(curve.rows, [&](PointIndex row) { return std::isnan(curve.points[row].x); });
+        orderPoints(curve, mode, Axis::Y, precision);
+    }
+
     std::vector<Sample> samples = samplesOf(curve, isOverX(tool));
     if (isDerivative(tool)) {
-        lists_.push_back(std::move(samples));
+        lists_.push_back({std::move(samples)});
+    } else if (isFunction_ && tool == CalculusTool::IntegralOfX) {
+        for (const std::vector<Sample>& branch : branchesOf(samples)) addSidesOf(branch);
     } else {
-        for (const Side side : {Side::Negative, Side::Positive}) lists_.push_back(sideOf(samples, side));
+        addSidesOf(samples);
     }
+}
+
+void CalculusSeries::addSidesOf(std::span<const Sample> branch) {
+    for (const Side side : {Side::Negative, Side::Positive}) lists_.push_back({sideOf(branch, side), side});
 }
 
 std::vector<Vec2> CalculusSeries::nextOrder(GraphResult& result) {
@@ -54,8 +80,8 @@ std::vector<Vec2> CalculusSeries::nextOrder(GraphResult& result) {
     std::vector<Vec2> dots;
     dots.reserve(result.rows.size());
     result.rows.clear();
-    for (const std::vector<Sample>& list : lists_) {
-        for (const auto& [variable, value, point] : list) {
+    for (const List& list : lists_) {
+        for (const auto& [variable, value, point] : list.samples) {
             result.rows.push_back(point);
             result.values[point] = value;
             if (!std::isfinite(variable) || !std::isfinite(value)) continue;
@@ -67,14 +93,8 @@ std::vector<Vec2> CalculusSeries::nextOrder(GraphResult& result) {
 
 void CalculusSeries::advance() {
     ++order_;
-    if (isDerivative(tool_)) {
-        const Stencil stencil = isFunction_ ? kFunctionStencil : kPlaneStencil;
-        const PairRule rule{stencil.reach, stencil.maxSpan * variablePrecision_, stencil.maxSpan * valuePrecision_};
-        lists_.front() = differentiate(lists_.front(), rule);
-    } else {
-        const auto gap = isFunction_ ? std::nullopt : std::optional(kPlaneGap * variablePrecision_);
-        lists_.front() = integrate(lists_.front(), Side::Negative, gap);
-        lists_.back() = integrate(lists_.back(), Side::Positive, gap);
+    for (auto& [samples, side] : lists_) {
+        samples = isDerivative(tool_) ? differentiate(samples, pairRule_) : integrate(samples, side, gap_);
     }
 }
 

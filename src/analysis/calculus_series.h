@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "analysis/derivative.h"
 #include "analysis/graph_result.h"
-#include "analysis/sample.h"
+#include "analysis/running_integral.h"
 #include "base/vec.h"
 #include "engines/graph_mode.h"
+#include "engines/view_state.h"
 
 namespace qx {
 
@@ -30,8 +34,9 @@ constexpr bool isOverX(CalculusTool tool) {
 /// The series keeps its own lists, so the table may be re-ordered between two orders.
 class CalculusSeries {
 public:
-    /// `mode` is `Function` or `Plane`. The rows of `curve` must be ordered by the tool's variable; see `isOverX`.
-    CalculusSeries(CalculusTool tool, GraphMode mode, const GraphResult& curve, Vec3 precision);
+    /// `mode` is `Function` or `Plane`, and `curve` was sampled in `view`. The rows of y = f(x) must be ordered by x,
+    /// and those of a 2D curve by the tool's variable; see `isOverX`.
+    CalculusSeries(CalculusTool tool, GraphMode mode, GraphResult& curve, Vec3 precision, const ViewState& view);
 
     /// The highest order computed so far.
     int order() const { return order_; }
@@ -42,16 +47,22 @@ public:
     std::vector<Vec2> nextOrder(GraphResult& result);
 
 private:
+    struct List {
+        std::vector<Sample> samples;
+        Side side = Side::Positive;
+    };
+
+    void addSidesOf(std::span<const Sample> branch);
     void advance();
     std::string label() const;
 
     CalculusTool tool_;
     bool isFunction_;
-    double variablePrecision_;
-    double valuePrecision_;
+    PairRule pairRule_;
+    std::optional<double> gap_;  ///< Of a running integral.
     int order_ = 0;
-    /// The current order. A derivative has one list; an integral has the negative side and then the positive one.
-    std::vector<std::vector<Sample>> lists_;
+    /// The current order. A derivative has one list; an integral has one for each side of each branch.
+    std::vector<List> lists_;
 };
 
 }  // namespace qx

@@ -16,10 +16,24 @@ constexpr std::size_t kPairsTried = 25;
 constexpr std::size_t kUnusedAtStart = 2;
 constexpr std::size_t kUnusedAtEnd = 1;
 
-double slopeAt(std::span<const Sample> curve, std::size_t index, const PairRule& rule) {
-    if (index < kUnusedAtStart) return kNan;
-    const std::size_t farthest =
-        std::min({rule.reach + kPairsTried - 1, index - kUnusedAtStart, curve.size() - 1 - kUnusedAtEnd - index});
+/// The first sample from `index` on that lies just behind a jump, or else the size of the curve.
+std::size_t nextJump(std::span<const Sample> curve, std::size_t index, std::optional<double> leastJump) {
+    if (!leastJump) return curve.size();
+    const auto stepTo = [&](std::size_t sample) { return curve[sample].value - curve[sample - 1].value; };
+    for (; index + 1 < curve.size(); ++index) {
+        const double step = stepTo(index);
+        if (!(std::abs(step) > *leastJump)) continue;
+        const double before = stepTo(index - 1);
+        const double after = stepTo(index + 1);
+        const bool goesAgainst = step * before <= 0 && step * after <= 0;
+        if (std::isinf(step) || (goesAgainst && std::abs(step) > std::abs(before + after))) return index;
+    }
+    return curve.size();
+}
+
+/// No pair reaches further than `room` to either side.
+double slopeAt(std::span<const Sample> curve, std::size_t index, std::size_t room, const PairRule& rule) {
+    const std::size_t farthest = std::min(rule.reach + kPairsTried - 1, room);
     for (std::size_t reach = rule.reach; reach <= farthest; ++reach) {
         const double run = curve[index + reach].variable - curve[index - reach].variable;
         const double rise = curve[index + reach].value - curve[index - reach].value;
@@ -33,7 +47,13 @@ double slopeAt(std::span<const Sample> curve, std::size_t index, const PairRule&
 std::vector<Sample> differentiate(std::span<const Sample> curve, const PairRule& rule) {
     const std::size_t count = curve.size() - std::min(curve.size(), rule.reach + kUnusedAtEnd);
     std::vector<Sample> derivative(curve.begin(), curve.begin() + count);
-    for (std::size_t index = 0; index < count; ++index) derivative[index].value = slopeAt(curve, index, rule);
+    for (std::size_t index = 0; index < std::min(count, kUnusedAtStart); ++index) derivative[index].value = kNan;
+    for (std::size_t begin = kUnusedAtStart, end = 0; begin < count; begin = end) {
+        end = std::min(nextJump(curve, begin + 1, rule.leastJump), curve.size() - kUnusedAtEnd);
+        for (std::size_t index = begin; index < std::min(end, count); ++index) {
+            derivative[index].value = slopeAt(curve, index, std::min(index - begin, end - 1 - index), rule);
+        }
+    }
     return derivative;
 }
 

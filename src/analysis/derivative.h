@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct PairRule {
     // A pair must span less than these, or it is taken to straddle a jump or the seam between two runs.
     double maxVariableSpan = 0;
     double maxValueSpan = 0;
+    /// For evenly spaced samples: no pair reaches across a single step of more than this that goes against the steps on
+    /// both sides of it, as the one across a pole does.
+    std::optional<double> leastJump;
 };
 
 /// The derivative at all samples but the last `reach` + 1. It is NaN where no pair fits, as at the first `reach` + 2,

@@ -56,7 +56,7 @@ void Evaluation::begin() {
     screens_.infinityOption.closeDialog();
     screens_.plot.clearCurve();
     screens_.plot.forgetRegion();
-    screens_.space.forgetSurface();
+    screens_.space.clearSurface();
     state_.result = std::make_shared<GraphResult>();
 }
 
@@ -108,17 +108,17 @@ void Evaluation::handleResult(EngineResult result, const EngineCall& call, Sourc
     }
     *state_.result = GraphResult::of(state_.result->equation, std::move(result.points), header);
     if (succeeded) {
-        plot(result, call);
+        plot(std::move(result.region), call);
         screens_.dataPanel.fillTable();
     }
     finish(result.error, result.metImaginary, state_.mode);
 }
 
-void Evaluation::plot(const EngineResult& result, const EngineCall& call) {
+void Evaluation::plot(std::vector<Vec2> region, const EngineCall& call) {
     if (state_.mode == GraphMode::Space) return screens_.space.plotSurface();
     const bool coarse = state_.mode == GraphMode::Plane && call.accuracy >= kFirstCoarseLevel && call.extraRounds <= 1;
     screens_.plot.plotCurve(coarse ? PlotArea::Dots::Discs : PlotArea::Dots::Stamped);
-    screens_.plot.plotRegion(result.region);
+    screens_.plot.plotRegion(std::move(region));
 }
 
 void Evaluation::finish(EvalErrorCode error, bool metImaginary, GraphMode mode) {

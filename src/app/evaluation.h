@@ -30,7 +30,7 @@ private:
 
     enum class Source { Device, Server };
     void handleResult(EngineResult result, const EngineCall& call, Source source);
-    void plot(const EngineResult& result, const EngineCall& call);
+    void plot(std::vector<Vec2> region, const EngineCall& call);
     void finish(EvalErrorCode error, bool metImaginary, GraphMode mode);
 
     Screens& screens_;

@@ -41,11 +41,7 @@ void GraphFlows::connectView() {
     screens_.viewButtons.onViewChanged = screens_.rangeReadout.onViewChanged = [this] { reevaluate(); };
 
     PlotGestures& gestures = screens_.plotGestures;
-    gestures.onPanned = [this] { followFingers(); };
-    gestures.onPinched = [this] {
-        followFingers();
-        writeReadouts();
-    };
+    gestures.onViewChanged = [this] { followFingers(); };
     gestures.onEnded = [this] {
         if (screens_.keypad.shown()) return;
         snapToGrid(state_.view);
@@ -124,7 +120,6 @@ void GraphFlows::startAfresh(GraphMode mode) {
     clearPlot();
     if (mode == GraphMode::Space) {
         screens_.space.resetCamera();
-        screens_.space.plotSurface();
         screens_.rangeReadout.deselect();
     } else {
         screens_.calculus.bar().followMode();
@@ -152,11 +147,11 @@ void GraphFlows::reopenGraph(const GraphDocument& document) {
     reevaluate(document.extraRounds);
 }
 
-/// Leaves the plot with nothing but the axes of the current view and the marks of a region.
+/// Leaves the plot with nothing but the axes, the trace and the marks of a region, all in the current view.
 void GraphFlows::clearPlot() {
-    if (state_.mode != GraphMode::Space) screens_.plot.drawAxes2D();
+    if (state_.mode != GraphMode::Space) screens_.plot.followView();
     screens_.plot.clearCurve();
-    screens_.space.forgetSurface();
+    screens_.space.clearSurface();
     screens_.calculus.reset();
 }
 
@@ -172,6 +167,7 @@ void GraphFlows::writeReadouts() {
 void GraphFlows::followFingers() {
     if (state_.mode == GraphMode::Space) return;
     clearPlot();
+    writeReadouts();
     screens_.plot.plotCurve(PlotArea::Dots::Stamped);
 }
 

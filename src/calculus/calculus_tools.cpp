@@ -1,9 +1,6 @@
 #include "calculus/calculus_tools.h"
 
-#include <numeric>
 #include <utility>
-
-#include "analysis/table_order.h"
 
 namespace qx {
 namespace {
@@ -87,7 +84,7 @@ void CalculusTools::startFirstOrder(CalculusTool tool) {
     // In 2D the tool counts as on from its press, so that a quick second press switches it off.
     orderOf(tool) = ui.state.mode == GraphMode::Plane ? 1 : 0;
     bar_.showOrder(tool, 1);
-    table_.requestSort(variableOf(tool));
+    table_.requestSort(ui.state.mode == GraphMode::Function ? Axis::X : variableOf(tool));
     arm({tool, Work::FirstOrder, false});
     onEvaluate(ruleOf(tool).roundsToSwitchOn);
 }
@@ -133,14 +130,8 @@ void CalculusTools::beginSeries(CalculusTool tool) {
     for (const CalculusTool other : kCalculusTools) {
         if (other != tool) switchOff(other);
     }
-    GraphResult& curve = *ui.state.result;
-    if (!isOverX(tool) && ui.state.mode == GraphMode::Function) {
-        // The header record would start the run in mid-curve, and leave a seam there.
-        curve.rows.resize(curve.points.size() - 1);
-        std::iota(curve.rows.begin(), curve.rows.end(), 0);
-        orderPoints(curve, GraphMode::Function, Axis::Y, ui.state.precision);
-    }
-    series_.emplace(tool, ui.state.mode, curve, ui.state.precision);
+    series_.emplace(tool, ui.state.mode, *ui.state.result, ui.state.precision, ui.state.view);
+    table_.requestSort(variableOf(tool));
 }
 
 void CalculusTools::publishNextOrder(CalculusTool tool) {

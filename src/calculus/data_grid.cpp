@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/number_text.h"
 #include "ui/artwork.h"
 
 namespace qx {
@@ -11,11 +10,6 @@ namespace {
 
 constexpr QRgb kPlainCell = 0xEEEEEE;
 constexpr double kRowPitch = 15;
-
-/// An empty cell counts as 0, and one that is not finite as NaN.
-double numberIn(const TextField& cell) {
-    return cell.text().isEmpty() ? 0 : leadingNumber(cell.text().toStdString());
-}
 
 int channel(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, 0.0, 255.0));
@@ -42,11 +36,12 @@ DataGrid::DataGrid(const Context& context, Node& dataPanel) : Screen(context) {
     });
 }
 
-void DataGrid::write(std::span<const RowTexts> rows) {
+void DataGrid::write(std::span<const Record> records) {
     for (std::size_t number = 0; number < rows_.size(); ++number) {
-        for (int column = 0; column < kColumns; ++column) {
-            rows_[number].cells.at(column)->setText(number < rows.size() ? rows[number].at(column) : QString());
-        }
+        const Record record = number < records.size() ? records[number] : Record();
+        rows_[number].point = record.point;
+        for (int column = 0; column < kColumns; ++column)
+            rows_[number].cells.at(column)->setText(record.texts.at(column));
     }
     tracesPage_ = false;
     trace();
@@ -60,23 +55,18 @@ void DataGrid::trace() {
     };
     std::vector<Vec3> points;
     if (tracesPage_ && ui.state.mode == GraphMode::Space) {
-        for (const Row& row : rows_) tint(row, depthColour(points.emplace_back(pointOf(row)).z));
+        for (const Row& row : rows_) tint(row, depthColour(points.emplace_back(row.point)));
     } else {
         for (const Row& row : rows_) tint(row, kPlainCell);
         tint(rows_.at(selectedRow_), kTraceColour);
-        points.push_back(pointOf(rows_.at(selectedRow_)));
+        points.push_back(rows_.at(selectedRow_).point);
     }
     onTrace(points);
 }
 
-Vec3 DataGrid::pointOf(const Row& row) const {
-    return {numberIn(*row.cells[0]), numberIn(*row.cells[1]), numberIn(*row.cells[2])};
-}
-
-/// The smaller z, the lighter.
-QRgb DataGrid::depthColour(double z) const {
-    const ViewState& view = ui.state.view;
-    const double depth = kWindowReach + view.zoom * view.stretchZ * (view.panZ - z);
+/// The further back in the box, the lighter.
+QRgb DataGrid::depthColour(Vec3 point) const {
+    const double depth = kWindowReach - ui.state.view.worldToView(point).z;
     return qRgb(255, channel(depth / 5 + 40), channel(depth / 20 + 10));
 }
 

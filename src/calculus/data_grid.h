@@ -15,25 +15,28 @@ public:
     static constexpr int kRows = 26;
     static constexpr int kColumns = 3;
 
-    using RowTexts = std::array<QString, kColumns>;
+    struct Record {
+        Vec3 point;
+        std::array<QString, kColumns> texts;
+    };
 
     DataGrid(const Context& context, Node& dataPanel);
 
-    /// Rows beyond those given are empty. The selected row stays the same and is traced anew.
-    void write(std::span<const RowTexts> rows);
+    /// Rows beyond those given are empty, and stand for the origin. The selected row stays the same and is traced anew.
+    void write(std::span<const Record> records);
 
-    /// The points to mark, as the cells show them: one, or in 3D after every other tap the whole page.
+    /// The points to mark: one, or in 3D after every other tap the whole page.
     std::function<void(std::span<const Vec3>)> onTrace;
 
 private:
     struct Row {
         Node* node = nullptr;
         std::array<TextField*, kColumns> cells{};
+        Vec3 point;
     };
 
     void trace();
-    Vec3 pointOf(const Row& row) const;
-    QRgb depthColour(double z) const;
+    QRgb depthColour(Vec3 point) const;
 
     std::array<Row, kRows> rows_;
     int selectedRow_ = 1;

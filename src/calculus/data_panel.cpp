@@ -1,5 +1,7 @@
 #include "calculus/data_panel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "analysis/table_order.h"
@@ -12,8 +14,6 @@ namespace {
 
 constexpr Box kPanel{200, 560, 10};
 constexpr Glow kPressedGlow{0xEEEEEE, 0.4, 12, 3};
-/// A result with no more records than this is not listed.
-constexpr std::size_t kTooFewRecords = 27;
 constexpr const char* kPlainPointsHeader = "∫x'";
 
 Node& addPanel(Node& page) {
@@ -148,15 +148,18 @@ void DataPanel::writePage() {
     pageLabel_->setText(QString("%1 / %2").arg(pageNumber_).arg(fullPages() + 1), ui.wording.format(Style::PageNumber));
 
     const GraphResult& result = *listed_;
-    const std::size_t count = result.rows.size() > kTooFewRecords ? result.rows.size() : 0;
+    // A header record without any point is not worth a row.
+    const auto isPoint = [&](PointIndex row) { return std::isfinite(result.points[row].x); };
+    const std::size_t count = std::ranges::any_of(result.rows, isPoint) ? result.rows.size() : 0;
     const std::size_t first = static_cast<std::size_t>(pageNumber_ - 1) * DataGrid::kRows;
-    std::vector<DataGrid::RowTexts> texts;
+    std::vector<DataGrid::Record> records;
     for (std::size_t row = first; row < std::min(count, first + DataGrid::kRows); ++row) {
         const PointRecord& point = result.points[result.rows[row]];
         const std::optional<double> third = spatial ? point.z : result.calculusValue(result.rows[row]);
-        texts.push_back({cellText(point.x), cellText(point.y), third ? cellText(*third) : QString()});
+        records.push_back({{point.x, point.y, point.z},
+                           {cellText(point.x), cellText(point.y), third ? cellText(*third) : QString()}});
     }
-    grid_.write(texts);
+    grid_.write(records);
 }
 
 }  // namespace qx

@@ -39,7 +39,7 @@ ScalePanel::ScalePanel(const Context& context, Node& layer2D)
     : Screen(context),
       scaleButton_(layer2D.add<Shape>({507, 160}, Box{40, 40, 8}, rgb(kButtonColour))),
       panel_(addFrame(ui.page, {175, kOverGraphY}, {200, 150}, 15, 3.5)),
-      repeat_(ui.clock) {
+      repeat_(ui) {
     buildScaleButton();
 
     auto& area = panel_.sheet.add<Shape>({}, Box{85, 60}, rgb(0x88AAFF), stroke(kNavy, 1));
@@ -99,7 +99,6 @@ void ScalePanel::buildSpinner() {
         button.setRotation(90);
         dimUnderPointer(button);
         button.on(Touch::Press, [this, spin] { repeat_.start([this, spin] { showFactor(spin(spinnerValue_)); }); });
-        button.on(Touch::Release, [this] { repeat_.stop(); });
     };
     addButton({28, 22}, {Pointing::Right, 25.5}, spinDown);
     addButton({49, 22}, {Pointing::Left, 23.5}, spinUp);

@@ -69,6 +69,12 @@ void PlotArea::buildPlotArea() {
     drawing.add<Shape>({}, gridLines(), rgb(0x000000, 0.5));
 }
 
+void PlotArea::followView() {
+    drawAxes2D();
+    markPoint(marked_);
+    mapRegionMarks();
+}
+
 void PlotArea::drawAxes2D() {
     const Vec3 origin = ui.state.view.worldToView({});
     placeInView(*origin_, origin.x, origin.y);
@@ -91,9 +97,19 @@ void PlotArea::plotCurve(Dots dots) {
     discs_->setCentres(std::move(centres));
 }
 
-void PlotArea::plotRegion(std::span<const Vec2> region) {
-    layers_.regionMarks = mapRegion(region, ui.state.view);
+void PlotArea::plotRegion(std::vector<Vec2> region) {
+    region_ = std::move(region);
+    mapRegionMarks();
+}
+
+void PlotArea::mapRegionMarks() {
+    layers_.regionMarks = mapRegion(region_, ui.state.view);
     requestRedraw2D();
+}
+
+void PlotArea::forgetRegion() {
+    region_.clear();
+    layers_.regionMarks.clear();
 }
 
 void PlotArea::plotCalculus(int order, std::span<const Vec2> dots, Vec2 factors) {
@@ -102,6 +118,7 @@ void PlotArea::plotCalculus(int order, std::span<const Vec2> dots, Vec2 factors)
 }
 
 void PlotArea::markPoint(Vec3 world) {
+    marked_ = world;
     const Vec3 position = ui.state.view.worldToView(world);
     placeInView(*marker_, position.x, position.y);
 }

@@ -20,12 +20,13 @@ public:
     /// Takes the touches on the plot.
     Node& canvas() const { return canvas_; }
 
-    void drawAxes2D();
+    /// Puts the axes, the trace marker and the marks of a region where the current view has them.
+    void followView();
 
     enum class Dots { Stamped, Discs };
     /// Shows the points of the current result in the current view.
     void plotCurve(Dots dots);
-    void plotRegion(std::span<const Vec2> region);
+    void plotRegion(std::vector<Vec2> region);
     /// `order` counts from 1.
     void plotCalculus(int order, std::span<const Vec2> dots, Vec2 factors);
     void markPoint(Vec3 world);
@@ -33,11 +34,13 @@ public:
     void clearCurve();
     void clearCalculus();
     /// The marks stay on show until something else redraws the canvas.
-    void forgetRegion() { layers_.regionMarks = {}; }
-    std::size_t regionSize() const { return layers_.regionMarks.size(); }
+    void forgetRegion();
+    std::size_t regionSize() const { return region_.size(); }
 
 private:
     void buildPlotArea();
+    void drawAxes2D();
+    void mapRegionMarks();
     void requestRedraw2D() { redraw_.request(); }
 
     Bitmap& canvas_;
@@ -47,6 +50,10 @@ private:
     Node* xAxis_ = nullptr;
     Node* yAxis_ = nullptr;
     Node* origin_ = nullptr;
+
+    // In world units.
+    std::vector<Vec2> region_;
+    Vec3 marked_;
 
     PlotLayers layers_;
     FrameRequest redraw_;

@@ -9,8 +9,8 @@ namespace {
 constexpr double kParticlesPerViewUnit = 2.4 * 1.5;
 constexpr double kPixelsPerParticle = 0.75;
 constexpr Vec2 kCanvasCentre{595.35, 540};
-/// The curve and the calculus layers lie this many world units right of and below their true place.
-constexpr double kWorldOffset = 0.01;
+/// The curve and the calculus layers lie this many view units right of and below their place.
+constexpr double kDotShift = 0.5;
 
 constexpr int kStampSize = 5;
 constexpr std::uint32_t kCurveColour = 0x000000;
@@ -40,9 +40,8 @@ constexpr RegionMark kRegionMarks[] = {
     {kPlus, 0x000000}, {kSmallSquare, 0x000000}, {kSquare, 0x141414}, {kFiveDiscs, 0x141414}, {kFiveDiscs, 0x141414},
 };
 
-Particle particleAt(const ViewState& view, double x, double y) {
-    const Vec3 position = view.worldToView({x, y});
-    return {kParticlesPerViewUnit * position.x, kParticlesPerViewUnit * position.y};
+Particle particleAt(Vec3 viewPosition, double shift) {
+    return {kParticlesPerViewUnit * (viewPosition.x + shift), kParticlesPerViewUnit * (viewPosition.y + shift)};
 }
 
 struct Pixel {
@@ -93,7 +92,7 @@ std::vector<Particle> mapCurve(std::span<const PointRecord> points, const ViewSt
     std::vector<Particle> particles;
     particles.reserve(points.size());
     for (const PointRecord& point : points) {
-        const Particle particle = particleAt(view, point.x + kWorldOffset, point.y - kWorldOffset);
+        const Particle particle = particleAt(view.worldToView({point.x, point.y}), kDotShift);
         if (std::abs(particle.x) < kReach && std::abs(particle.y) < kReach) particles.push_back(particle);
     }
     return particles;
@@ -103,8 +102,8 @@ std::vector<Particle> mapCalculusDots(std::span<const Vec2> dots, const ViewStat
     std::vector<Particle> particles;
     particles.reserve(dots.size());
     for (const Vec2& dot : dots) {
-        if (!isInWindow(view.worldToView({dot.x * factors.x, dot.y * factors.y}))) continue;
-        particles.push_back(particleAt(view, (dot.x + kWorldOffset) * factors.x, (dot.y - kWorldOffset) * factors.y));
+        const Vec3 position = view.worldToView({dot.x * factors.x, dot.y * factors.y});
+        if (isInWindow(position)) particles.push_back(particleAt(position, kDotShift));
     }
     return particles;
 }
@@ -112,7 +111,7 @@ std::vector<Particle> mapCalculusDots(std::span<const Vec2> dots, const ViewStat
 std::vector<Particle> mapRegion(std::span<const Vec2> region, const ViewState& view) {
     std::vector<Particle> particles;
     particles.reserve(region.size());
-    for (const Vec2& point : region) particles.push_back(particleAt(view, point.x, point.y));
+    for (const Vec2& point : region) particles.push_back(particleAt(view.worldToView({point.x, point.y}), 0));
     return particles;
 }
 

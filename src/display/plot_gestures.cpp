@@ -1,5 +1,7 @@
 #include "display/plot_gestures.h"
 
+#include <QLineF>
+
 #include <utility>
 
 #include "display/view_steps.h"
@@ -13,27 +15,16 @@ constexpr double kViewUnitsPerPageUnit = 0.5;
 
 PlotGestures::PlotGestures(const Context& context, Node& canvas) : Screen(context) {
     canvas.on(Touch::Press, [this](const TouchEvent& event) {
-        begin(Gesture::Drag);
+        begin(Gesture::Tap);
         last_ = ui.state.inPageUnits(event.position);
-        changedView_ = false;
     });
     canvas.on(Touch::Pinch, [this](const TouchEvent& event) {
         begin(Gesture::Pinch);
         pinch(ui.state.view, {event.pinch.x(), event.pinch.y()});
-        onPinched();
+        onViewChanged();
     });
-    canvas.on(Touch::Tap, [this] {
-        if (!changedView_) onTapped();
-    });
-    ui.page.on(Touch::Move, [this](const TouchEvent& event) {
-        if (gesture_ != Gesture::Drag) return;
-        const QPointF position = ui.state.inPageUnits(event.position);
-        const QPointF travel = (position - std::exchange(last_, position)) * kViewUnitsPerPageUnit;
-        changedView_ |= !travel.isNull();
-        pan(ui.state.view, Axis::X, travel.x());
-        pan(ui.state.view, Axis::Y, travel.y());
-        onPanned();
-    });
+    canvas.on(Touch::Tap, std::cref(onTapped));
+    ui.page.on(Touch::Move, [this](const TouchEvent& event) { follow(ui.state.inPageUnits(event.position)); });
     ui.page.on(Touch::Release, [this] {
         if (std::exchange(gesture_, Gesture::None) == Gesture::None) return;
         ui.state.graphHeld = false;
@@ -44,6 +35,18 @@ PlotGestures::PlotGestures(const Context& context, Node& canvas) : Screen(contex
 void PlotGestures::begin(Gesture gesture) {
     gesture_ = gesture;
     ui.state.graphHeld = true;
+}
+
+void PlotGestures::follow(QPointF position) {
+    if (gesture_ == Gesture::Tap && QLineF(last_, position).length() > kTapSlack) {
+        gesture_ = Gesture::Drag;
+        ui.stage.cancelTap();
+    }
+    if (gesture_ != Gesture::Drag) return;
+    const QPointF travel = (position - std::exchange(last_, position)) * kViewUnitsPerPageUnit;
+    pan(ui.state.view, Axis::X, travel.x());
+    pan(ui.state.view, Axis::Y, travel.y());
+    onViewChanged();
 }
 
 }  // namespace qx

@@ -9,21 +9,20 @@ class PlotGestures : Screen {
 public:
     PlotGestures(const Context& context, Node& canvas);
 
-    Action onPanned;
-    Action onPinched;
+    Action onViewChanged;
     /// The finger that went down on the plot has lifted, whether or not it moved.
     Action onEnded;
     /// After `onEnded`, if the view stayed as it was.
     Action onTapped;
 
 private:
-    enum class Gesture { None, Drag, Pinch };
+    enum class Gesture { None, Tap, Drag, Pinch };
 
     void begin(Gesture gesture);
+    void follow(QPointF position);
 
     Gesture gesture_ = Gesture::None;
-    QPointF last_;
-    bool changedView_ = false;
+    QPointF last_;  ///< Where the finger was when it went down or last moved the view, in page units.
 };
 
 }  // namespace qx

@@ -24,19 +24,13 @@ void shiftRange(ViewState& view, Axis axis, double viewUnits) {
 
 }  // namespace
 
-RangeReadout::RangeReadout(const Context& context, Node& layer3D)
-    : Screen(context), selection_(ui.clock), repeat_(ui.clock) {
+RangeReadout::RangeReadout(const Context& context, Node& layer3D) : Screen(context), selection_(ui.clock), repeat_(ui) {
     Node& readout = layer3D.add({-10, 0});
     readout.setScale(1.1);
     for (const Axis axis : kAxes) addRange(readout, axis);
     shiftPanel_ = &readout.add<Shape>({230, 5}, Box{150, 80, 20}, rgb(0xAAAAFF), stroke(0x05162B, 2));
     buildShiftPanel();
-
-    ui.stage.root().on(Touch::Release, [this] {
-        if (!repeat_.held()) return;
-        repeat_.stop();
-        onViewChanged();
-    });
+    repeat_.onReleased = std::cref(onViewChanged);
 }
 
 void RangeReadout::addRange(Node& readout, Axis axis) {

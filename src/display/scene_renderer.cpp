@@ -31,18 +31,20 @@ double dot(Vec3 a, Vec3 b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
+Particle particleAt(Vec3 position) {
+    return {kParticlesPerViewUnit * position.x, kParticlesPerViewUnit * position.y, kParticlesPerViewUnit * position.z};
+}
+
 std::uint32_t grey(double value) {
     return static_cast<std::uint32_t>(value) * 0x010101;
 }
 
-/// Appends the world points that differ from `through` only along `axis`, where they run from `from` up to `to`.
-void addLine(std::vector<Particle>& particles, const ViewState& view, Vec3 through, double Vec3::*axis, double from,
-             double to, double step) {
-    // World y runs upwards and particle y downwards; every line starts at its lowest particle coordinate.
-    const double direction = axis == &Vec3::y ? -1 : 1;
+/// Appends the points that differ from `through` only along `axis`, where they run from `from` up to `to`. All is in
+/// view units.
+void addLine(std::vector<Particle>& particles, Vec3 through, double Vec3::*axis, double from, double to, double step) {
     for (double along = from; along < to; along += step) {
-        through.*axis = direction * along;
-        particles.push_back(particleOf(through, view));
+        through.*axis = along;
+        particles.push_back(particleAt(through));
     }
 }
 
@@ -100,29 +102,37 @@ std::optional<ProjectedParticle> Projection::operator()(const Particle& particle
 }
 
 Particle particleOf(Vec3 world, const ViewState& view) {
-    const Vec3 position = view.worldToView(world);
-    return {kParticlesPerViewUnit * position.x, kParticlesPerViewUnit * position.y, kParticlesPerViewUnit * position.z};
+    return particleAt(view.worldToView(world));
 }
 
 std::vector<Particle> buildAxes3D(const ViewState& view) {
-    // The box frames the window in any view, so it is measured in the world units of the default one.
-    constexpr ViewState kBoxView;
-    constexpr double kEdge = 4;
-    constexpr double kBoxStep = 0.01;
-    constexpr double kAxisStep = 0.12;
+    constexpr double kEdge = kWindowReach;
+    constexpr double kBoxStep = 0.5;
+    constexpr double kAxisStep = 6;
+    constexpr double kPlusArm = 10;
+    // Half a step more takes in the far corner of each edge.
+    constexpr double kEnd = kEdge + kBoxStep / 2;
 
     std::vector<Particle> particles;
     for (const double a : {kEdge, -kEdge}) {
         for (const double b : {kEdge, -kEdge}) {
-            addLine(particles, kBoxView, {0, a, b}, &Vec3::x, -kEdge, kEdge, kBoxStep);
-            addLine(particles, kBoxView, {a, 0, b}, &Vec3::y, -kEdge, kEdge, kBoxStep);
-            addLine(particles, kBoxView, {a, b, 0}, &Vec3::z, -kEdge, kEdge, kBoxStep);
+            addLine(particles, {0, -a, b}, &Vec3::x, -kEdge, kEnd, kBoxStep);
+            addLine(particles, {a, 0, b}, &Vec3::y, -kEdge, kEnd, kBoxStep);
+            addLine(particles, {a, -b, 0}, &Vec3::z, -kEdge, kEnd, kBoxStep);
         }
     }
     // A small plus sign outside the positive corner.
-    addLine(particles, kBoxView, {0, 4.2, kEdge}, &Vec3::x, kEdge, 4.4, kBoxStep);
-    addLine(particles, kBoxView, {4.2, 0, kEdge}, &Vec3::y, -4.4, -kEdge, kBoxStep);
-    for (const auto axis : {&Vec3::x, &Vec3::y, &Vec3::z}) addLine(particles, view, {}, axis, -kEdge, kEdge, kAxisStep);
+    const Vec3 plus{kEdge + kPlusArm, -kEdge - kPlusArm, kEdge};
+    for (const auto axis : {&Vec3::x, &Vec3::y}) {
+        addLine(particles, plus, axis, plus.*axis - kPlusArm, plus.*axis + kPlusArm + kBoxStep / 2, kBoxStep);
+    }
+    // An axis runs from face to face, if it passes through the box at all.
+    for (const auto axis : {&Vec3::x, &Vec3::y, &Vec3::z}) {
+        Vec3 origin = view.worldToView({});
+        origin.*axis = 0;
+        if (std::max({std::abs(origin.x), std::abs(origin.y), std::abs(origin.z)}) > kEnd) continue;
+        addLine(particles, origin, axis, -kEdge, kEdge, kAxisStep);
+    }
     return particles;
 }
 

@@ -31,15 +31,25 @@ SpaceView::SpaceView(const Context& context, QSize screenSize)
 }
 
 void SpaceView::plotSurface() {
-    scene_.boxAndAxes = buildAxes3D(ui.state.view);
     scene_.surface = mapSurface(ui.state.result->points, ui.state.view);
-    requestRedraw3D();
+    followView();
 }
 
 void SpaceView::plotTrace(std::span<const Vec3> tracePoints) {
+    traced_.assign(tracePoints.begin(), tracePoints.end());
+    followView();
+}
+
+void SpaceView::clearSurface() {
+    scene_.surface = std::vector<Particle>();
+    // In the other modes the picture is hidden, or is fading away as it was.
+    if (ui.state.mode == GraphMode::Space) followView();
+}
+
+void SpaceView::followView() {
     scene_.boxAndAxes = buildAxes3D(ui.state.view);
     scene_.tracePoints.clear();
-    for (const Vec3& point : tracePoints) scene_.tracePoints.push_back(particleOf(point, ui.state.view));
+    for (const Vec3& point : traced_) scene_.tracePoints.push_back(particleOf(point, ui.state.view));
     requestRedraw3D();
 }
 

@@ -22,18 +22,20 @@ public:
     /// Shows the points of the current result, and the axes, in the current view.
     void plotSurface();
     void plotTrace(std::span<const Vec3> tracePoints);
-    /// The picture stays as it is until something else redraws it.
-    void forgetSurface() { scene_.surface = std::vector<Particle>(); }
+    /// Leaves the box, with the axes and the traced points where the current view has them.
+    void clearSurface();
     void resetCamera() { camera_ = {}; }
 
 private:
     void followDrags();
     QPoint normalised(QPointF position) const;
+    void followView();
     void requestRedraw3D() { redraw_.request(); }
     void redraw();
 
     Node& layer3D_;
     Bitmap& picture_;
+    std::vector<Vec3> traced_;  ///< In world units.
     Scene scene_;
     Camera3D camera_;
     FrameRequest redraw_;

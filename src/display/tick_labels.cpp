@@ -1,7 +1,5 @@
 #include "display/tick_labels.h"
 
-#include "base/number_text.h"
-
 namespace qx {
 
 TickLabels::TickLabels(const Context& context, Node& layer2D)
@@ -26,8 +24,7 @@ TickLabels::TickLabels(const Context& context, Node& layer2D)
 void TickLabels::writeReadouts() {
     const TextFormat format = ui.wording.format(Style::TickLabel);
     for (const Tick& tick : ticks_) {
-        tick.field->setText(QString::fromStdString(fiveDigitText(worldAt(ui.state.view, tick.axis, tick.offset))),
-                            format);
+        tick.field->setText(QString::fromStdString(readoutAt(ui.state.view, tick.axis, tick.offset)), format);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "base/number_text.h"
 
 namespace qx {
 namespace {
@@ -77,6 +80,16 @@ double worldAt(const ViewState& view, Axis axis, double viewUnits) {
     const double world = offset + fields.centreSign * (view.*fields.pan);
     // Where the offset cancels the pan, all that is left is their rounding.
     return std::abs(world) < std::abs(offset) * kRounding ? 0 : world;
+}
+
+std::string readoutAt(const ViewState& view, Axis axis, double viewUnits) {
+    constexpr double kFewestDigits = 5;
+    constexpr double kMostDigits = std::numeric_limits<double>::max_digits10;
+    const double world = worldAt(view, axis, viewUnits);
+    const auto placeOf = [](double value) { return std::floor(std::log10(std::abs(value))); };
+    const double digits = placeOf(world) - placeOf(worldLength(view, axis, 1)) + 1;
+    return precisionText(world,
+                         static_cast<int>(digits > kFewestDigits ? std::min(digits, kMostDigits) : kFewestDigits));
 }
 
 }  // namespace qx

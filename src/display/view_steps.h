@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/vec.h"
 #include "engines/view_state.h"
 
@@ -29,5 +31,8 @@ void snapToGrid(ViewState& view);
 
 /// The world coordinate `viewUnits` from the centre of the window, counted the way that the world's axis runs.
 double worldAt(const ViewState& view, Axis axis, double viewUnits);
+
+/// `worldAt` in five digits, or in as many more as it takes to name the place to half a view unit.
+std::string readoutAt(const ViewState& view, Axis axis, double viewUnits);
 
 }  // namespace qx

@@ -24,7 +24,10 @@ Node& addTrack(Node& page) {
 }  // namespace
 
 AccuracySlider::AccuracySlider(const Context& context)
-    : Screen(context), track_(addTrack(ui.page)), knob_(ui, track_, kBlue, 0.5, 2, 142, 140) {
+    : Screen(context),
+      track_(addTrack(ui.page)),
+      knob_(ui, track_, {.colour = kBlue, .pressedOpacity = 0.5},
+            {.left = 2, .right = 142, .start = kStops[kCoarsestAccuracy - 1].knobX}) {
     track_.on(Touch::Tap, [this](const TouchEvent& event) {
         if (ui.state.moving) return;
         const double x = track_.fromWindow(event.position).x();

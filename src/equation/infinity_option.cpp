@@ -88,7 +88,8 @@ void InfinityOption::buildCardWithoutLine() {
 
     auto& track = card.add<Picture>({135, 255}, "switch_track.svg", QSizeF(72, 40));
     track.setScale(0.75);
-    knob_.emplace(ui, track, 0xAAAAAA, kPressedOpacity, kKnobLeft, kKnobRight, kKnobRight);
+    knob_.emplace(ui, track, Knob::Look{.colour = 0xAAAAAA},
+                  Knob::Travel{.left = kKnobLeft, .right = kKnobRight, .start = kKnobRight});
     track.on(Touch::Tap, [this, &track](const TouchEvent& event) {
         const bool left = track.fromWindow(event.position).x() <= kTrackMiddle;
         preset_ = left ? FilterPreset::Close : FilterPreset::Standard;

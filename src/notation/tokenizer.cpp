@@ -9,6 +9,8 @@ namespace qx {
 namespace {
 
 constexpr PostfixToken kMinusOne{TokenKind::Number, -1};
+constexpr std::initializer_list<PostfixToken> kFactorMinusOne{
+    {TokenKind::Open}, kMinusOne, {TokenKind::Close}, {TokenKind::Multiply}};
 
 struct Trigonometric {
     std::string_view name;
@@ -120,7 +122,8 @@ private:
         emit(isOpen ? TokenKind::Open : TokenKind::Close);
     }
 
-    // A sign before a group is the factor (-1). Otherwise it binds to the next number or variable alone: (-1*X).
+    // A sign before a group, or before a power of a variable, is the factor (-1). Otherwise it binds to the next number
+    // or variable alone: (-1*2).
     void readMinus() {
         // The live check does not see which way a bar faces, and goes by the one kind that is open, if there is one.
         const bool anyBar = dialect_ == Dialect::Evaluation;
@@ -134,7 +137,10 @@ private:
         if (position_ > 0 && !isOneOf(previous(), "=(") && !followsBar) {
             emit(TokenKind::Subtract);
         } else if (next() == '(' || precedesBar) {
-            emit({{TokenKind::Open}, kMinusOne, {TokenKind::Close}, {TokenKind::Multiply}});
+            emit(kFactorMinusOne);
+        } else if (isVariableSymbol(next()) && text_[position_ + 2] == '^') {
+            emit(kFactorMinusOne);
+            isSignOpen_ = false;  // The variable is this sign's operand, and not that of an earlier one.
         } else if (startsFunction(next())) {
             fault_ = refusals::kMinusBeforeFunction;
         } else {

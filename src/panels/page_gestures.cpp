@@ -9,7 +9,6 @@ namespace {
 // In page units.
 constexpr double kSwipeLength = 100;
 constexpr double kRightEdge = 900;
-constexpr double kScrollSlack = 10;
 constexpr double kPageEnd = 2904;
 
 /// Every move aims this many times the whole travel beyond where the content is, so it runs ahead of the finger.
@@ -40,7 +39,7 @@ void PageGestures::follow(QPointF travel) {
 
     if (across > kSwipeLength && along < (pageOnShow ? across : kSwipeLength)) {
         swipe(travel.x(), start_ && start_->x() > kRightEdge);
-    } else if (across < kSwipeLength && along > kScrollSlack && !keypadShown_()) {
+    } else if (across < kSwipeLength && along > kTapSlack && !keypadShown_()) {
         const double height = ui.stage.size().height();
         if (pageOnShow) {
             scroll({&ui.pageRoot, 0, kPageEnd * ui.state.pageScale}, height, travel.y());

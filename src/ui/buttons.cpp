@@ -3,6 +3,16 @@
 #include "ui/artwork.h"
 
 namespace qx {
+namespace {
+
+struct RepeatRate {
+    int afterRepeats;
+    double delayMs;
+};
+
+constexpr RepeatRate kRepeatRates[] = {{0, 200}, {11, 50}, {51, 20}};
+
+}  // namespace
 
 void onLetGo(Node& button, const Action& action) {
     button.on(Touch::Release, action);
@@ -31,14 +41,14 @@ void fadeControl(Clock& clock, Node& control, bool on, double offOpacity) {
     if (!on && control.opacity() > 0.5) clock.tween(control, {&Node::setOpacity, 1, offOpacity, kFrames});
 }
 
-Knob::Knob(const Context& ui, Node& track, QRgb colour, double pressedOpacity, double left, double right, double x)
-    : clock_(ui.clock), knob_(track.add<Shape>({x, 1}, Box{40, 38, 10}, rgb(colour), navyOutline())) {
+Knob::Knob(const Context& ui, Node& track, Look look, Travel travel)
+    : clock_(ui.clock), knob_(track.add<Shape>({travel.start, 1}, Box{40, 38, 10}, rgb(look.colour), navyOutline())) {
     knob_.add<Picture>({20, 19}, "caliper.svg", QSizeF(28, 28), Picture::Origin::Centre);
     Stage& stage = ui.stage;
-    knob_.on(Touch::Press, [this, &stage, pressedOpacity, left, right] {
+    knob_.on(Touch::Press, [this, &stage, look, travel] {
         clock_.stop(glide_);
-        knob_.setOpacity(pressedOpacity);
-        stage.startDrag(knob_, {left, 1, right - left, 0});
+        knob_.setOpacity(look.pressedOpacity);
+        stage.startDrag(knob_, {travel.left, 1, travel.right - travel.left, 0});
     });
     knob_.on(Touch::Leave, [&stage] { stage.stopDrag(); });
 }
@@ -54,12 +64,22 @@ void Knob::jumpTo(double x) {
     knob_.setX(x);
 }
 
+HoldRepeat::HoldRepeat(const Context& context) : Screen(context), timer_(ui.clock) {
+    ui.stage.root().on(Touch::Release, [this] {
+        if (!timer_.running()) return;
+        timer_.stop();
+        if (onReleased) onReleased();
+    });
+}
+
 void HoldRepeat::start(const Action& step) {
     step();
     repeats_ = 0;
-    timer_.startRepeating(200, [this, step] {
+    timer_.startRepeating(kRepeatRates[0].delayMs, [this, step] {
         ++repeats_;
-        if (repeats_ > 10) timer_.setDelay(repeats_ > 50 ? 20 : 50);
+        for (const RepeatRate& rate : kRepeatRates) {
+            if (repeats_ == rate.afterRepeats) timer_.setDelay(rate.delayMs);
+        }
         step();
     });
 }

@@ -26,8 +26,19 @@ void fadeControl(Clock& clock, Node& control, bool on, double offOpacity);
 /// A knob on a track. Dragging only moves it; the tap that ends a drag on the knob reaches the track.
 class Knob {
 public:
-    /// The knob starts at `x` and can be dragged from `left` to `right`, in the units of the track.
-    Knob(const Context& ui, Node& track, QRgb colour, double pressedOpacity, double left, double right, double x);
+    struct Look {
+        QRgb colour;
+        double pressedOpacity = kPressedOpacity;
+    };
+
+    /// In the units of the track.
+    struct Travel {
+        double left;
+        double right;
+        double start;
+    };
+
+    Knob(const Context& ui, Node& track, Look look, Travel travel);
 
     void glideTo(double x);
     void jumpTo(double x);
@@ -38,14 +49,14 @@ private:
     Clock::TweenId glide_ = 0;
 };
 
-/// Steps once when a button is pressed, and then faster and faster until it is stopped.
-class HoldRepeat {
+/// Steps once when a button is pressed, and then faster and faster until the finger lifts, wherever it is by then.
+class HoldRepeat : Screen {
 public:
-    explicit HoldRepeat(Clock& clock) : timer_(clock) {}
+    explicit HoldRepeat(const Context& context);
 
     void start(const Action& step);
-    void stop() { timer_.stop(); }
-    bool held() const { return timer_.running(); }
+
+    Action onReleased;
 
 private:
     Timer timer_;

@@ -11,6 +11,9 @@ namespace qx {
 constexpr double kPageWidth = 1000;
 constexpr double kPageHeight = 3750;
 
+/// A finger never stands quite still: one that strays no further than this from its press is tapping, not dragging.
+constexpr double kTapSlack = 10;
+
 /// What every screen is built with. It outlives them all.
 struct Context {
     Stage& stage;

@@ -14,8 +14,8 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 CalculusSeries press(CalculusTool tool, SampledGraph& graph) {
-    graph.orderBy(isOverX(tool) ? Axis::X : Axis::Y);
-    return {tool, graph.mode, graph.result, graph.precision};
+    graph.orderBy(isOverX(tool) || graph.mode == GraphMode::Function ? Axis::X : Axis::Y);
+    return {tool, graph.mode, graph.result, graph.precision, {}};
 }
 
 /// Numbers the samples, given as (variable, value), in order.
@@ -72,8 +72,6 @@ TEST(CalculusSeries, AgreesWithMathematicsAtEveryOrderThoughTheTableIsReordered)
     for (const auto& [equation, tool, tolerance, orders] : cases) {
         SampledGraph graph(equation, GraphMode::Function);
         const GraphResult& result = graph.result;
-        // The header record would start the chain at x = 0 and so break the curve, which a sum over y does not survive.
-        if (tool == CalculusTool::IntegralOfX) graph.result.rows.erase(graph.result.rows.begin());
         CalculusSeries series = press(tool, graph);
         for (const auto& [label, expected] : orders) {
             SCOPED_TRACE(label);
@@ -105,7 +103,7 @@ TEST(CalculusSeries, ADerivativeStartsLateAndEndsEarly) {
             std::vector<PointRecord> line(size);
             for (std::size_t i = 0; i < size; ++i) line[i] = {1.0 * i, 0.5 * i};
             GraphResult result = GraphResult::of("Y=X/2", line, std::nullopt);
-            CalculusSeries(CalculusTool::DerivativeOfY, mode, result, {1, 1, 0}).nextOrder(result);
+            CalculusSeries(CalculusTool::DerivativeOfY, mode, result, {1, 1, 0}, {}).nextOrder(result);
 
             ASSERT_EQ(result.rows.size(), size - std::min(size, rowsLost));
             for (const PointIndex row : result.rows) {
@@ -134,7 +132,8 @@ TEST(CalculusSeries, DifferentiatesACircleWithinItsRuns) {
 TEST(CalculusSeries, AnIntegralIn2DRestartsAtAStepOfFourCells) {
     const std::vector<PointRecord> points = {{2, 0}, {2, 1}, {2, 4.5}, {2, 8.5}, {2, 9.5}};
     GraphResult result = GraphResult::of("X=2", points, kInfinity);
-    const auto dots = CalculusSeries(CalculusTool::IntegralOfX, GraphMode::Plane, result, {9, 1, 0}).nextOrder(result);
+    const auto dots =
+        CalculusSeries(CalculusTool::IntegralOfX, GraphMode::Plane, result, {9, 1, 0}, {}).nextOrder(result);
     EXPECT_EQ(result.calculusLabel, "∫ x");
     EXPECT_EQ(result.rows, (std::vector<PointIndex>{0, 1, 3}));
     EXPECT_EQ(dots, (std::vector<Vec2>{{2, 0}, {9, 1}, {2, 8.5}}));

@@ -24,10 +24,6 @@ void expectValues(const User& user, Expected expected, double tolerance) {
     expectValues(user, expected, tolerance, [](const PointRecord&) { return true; });
 }
 
-bool isFirstOrder(const QColor& colour) {
-    return colour.red() > 180 && colour.green() > 170 && colour.blue() < 110;
-}
-
 struct Calculus : testing::Test {
     void plot(const char* function) {
         user.switchMode(GraphMode::Function);
@@ -74,6 +70,75 @@ TEST_F(Calculus, TheOtherToolsAgreeWithMathematics) {
         user, [](const PointRecord& p) { return p.y * p.y / 2; }, 2e-2);
 }
 
+TEST_F(Calculus, TheIntegralOverYStartsAnewOnEveryBranch) {
+    using P = const PointRecord&;
+    const struct {
+        const char* function;
+        std::vector<double (*)(P)> orders;
+    } cases[] = {
+        {"X^2", {[](P p) { return 2 * std::pow(p.x, 3) / 3; }, [](P p) { return 4 * std::pow(p.x, 5) / 15; }}},
+        {"X^2-1", {[](P p) { return 2 * (std::pow(p.x, 3) - std::copysign(1, p.x)) / 3; }}},
+        {"sinX", {[](P p) { return p.x * p.y + std::cos(p.x) - std::cos(std::round(p.x / M_PI) * M_PI); }}},
+        {"tanX", {[](P p) { return p.x * p.y + std::log(std::abs(std::cos(p.x))); }}},
+    };
+    for (const auto& [function, orders] : cases) {
+        SCOPED_TRACE(function);
+        plot(function);
+        for (const auto expected : orders) {
+            user.useTool(IntegralOfX);
+            expectValues(user, expected, 0.06, [](P p) { return std::abs(p.y) < 2 && std::abs(p.x) > 0.01; });
+        }
+    }
+}
+
+TEST_F(Calculus, ASteepSlopeIsNoJumpButAPoleIs) {
+    plot("X^2");
+    user.use(at::kZoomOut, 8);
+    user.useTool(DerivativeOfY);
+    expectValues(
+        user, [](const PointRecord& p) { return 2 * p.x; }, 1e-6);
+    plot("500X");
+    user.use(at::kFlatten, 18);
+    user.useTool(DerivativeOfY);
+    expectValues(
+        user, [](const PointRecord&) { return 500; }, 1e-6);
+
+    for (const char* function : {"1/X", "1/(X-.33)"}) {
+        for (const int taps : {0, 8}) {
+            plot(function);
+            user.use(at::kZoomOut, taps);
+            user.useTool(DerivativeOfY);
+            EXPECT_EQ(std::ranges::count_if(user.result().values, [](double slope) { return slope >= 0; }), 0)
+                << function;
+        }
+    }
+}
+
+TEST_F(Calculus, EachToolDrawsItsLayerAndTakesTheOneBeforeAway) {
+    // On y = 2x + 1, a place for each layer that no other passes.
+    const std::pair<CalculusTool, QPointF> layers[] = {{DerivativeOfY, onPlot(-1, 2)},
+                                                       {IntegralOfY, onPlot(-2.2, 2.64)},
+                                                       {DerivativeOfX, onPlot(0.5, -3)},
+                                                       {IntegralOfX, onPlot(2.31, -2.2)}};
+    for (const GraphMode mode : {GraphMode::Function, GraphMode::Plane}) {
+        user.switchMode(mode);
+        user.enter("Y=2X+1");
+        const auto expectOnly = [&](std::optional<CalculusTool> shown) {
+            for (const auto& [tool, place] : layers) {
+                EXPECT_EQ(showsNear(user, place, isFirstOrder), tool == shown) << static_cast<int>(tool);
+            }
+            EXPECT_TRUE(showsNear(user, onPlot(-1.5, -2), isInk));
+        };
+        for (const auto& [tool, place] : layers) {
+            user.useTool(tool);
+            expectOnly(tool);
+        }
+        user.pressEnter();
+        user.frames(User::kSettleFrames);
+        expectOnly(std::nullopt);
+    }
+}
+
 TEST_F(Calculus, ACircleHasOneOrderThatAViewChangeRemoves) {
     user.enter("X^2+Y^2=8");
     user.useTool(DerivativeOfY);
@@ -91,16 +156,34 @@ TEST_F(Calculus, AFactorStretchesTheDotsButNotTheValues) {
     user.useTool(DerivativeOfY);
     EXPECT_TRUE(showsNear(user, onPlot(1, 0.5), isFirstOrder));
     user.use(at::kScaleButton);
-    const QPointF verticalButton(714, 737);
-    user.use(verticalButton);
-    for (int taps = 0; taps < 10; ++taps) user.tapAt({525, 727});
+    user.use(at::kVerticalFactor);
+    user.use(at::kSpinUp, 10);
     EXPECT_TRUE(user.sees("2.0"));
-    user.use(verticalButton);
+    user.use(at::kVerticalFactor);
     EXPECT_FALSE(showsNear(user, onPlot(3, 0.5), isFirstOrder));
     EXPECT_TRUE(showsNear(user, onPlot(3, 1), isFirstOrder));
     expectValues(
         user, [](const PointRecord&) { return 0.5; }, 1e-9);
     EXPECT_TRUE(user.sees("2.0"));
+}
+
+TEST_F(Calculus, TheSpinnerStopsWhereverTheFingerLiftsAndALargeFactorShiftsNothing) {
+    plot("sin(X)/50");
+    user.useTool(DerivativeOfY);
+    user.use(at::kScaleButton);
+    user.use(at::kVerticalFactor);
+    user.press(user.inWindow(at::kSpinUp));
+    user.frames(25);
+    user.release(user.inWindow({50, 50}));
+    user.frames(120);
+    EXPECT_TRUE(user.sees("1.3"));
+
+    user.press(user.inWindow(at::kSpinUp));
+    user.frames(1500);
+    user.release(user.inWindow(at::kSpinUp));
+    EXPECT_TRUE(user.sees("99.9"));
+    user.use(at::kVerticalFactor);
+    for (const double x : {0.5, 3.0}) EXPECT_TRUE(showsNear(user, onPlot(x, 99.9 * std::cos(x) / 50), isFirstOrder, 2));
 }
 
 TEST(Spinner, StepsInTenthsAndBelowThoseInHundredths) {
@@ -130,6 +213,7 @@ TEST_F(Calculus, WorkThatHasLostItsPressIsDropped) {
 struct Table : Calculus {
     static QPointF cell(int row) { return {500, 3.05 * (78 + 15 * row)}; }
     static QPointF pageButton(int index) { return {390 + 3.05 * (30 + 47 * index), 1525}; }
+    QStringList cells(int row) const { return textsIn(user, {420, cell(row).y() - 15, 550, 30}); }
 };
 
 TEST_F(Table, PagesAndTracesTheCurve) {
@@ -152,6 +236,37 @@ TEST_F(Table, PagesAndTracesTheCurve) {
     EXPECT_FALSE(showsNear(user, onPlot(-4, -2), isTrace));
 }
 
+TEST_F(Table, CellsHoldThePointsAndTheirValuesInTheOrderOfTheHeader) {
+    plot("-X^3");
+    user.useTool(DerivativeOfY);
+    user.use(at::kData);
+    for (const auto& [header, direction] : {std::pair{"x", 1}, {"y", -1}}) {
+        user.tapText(header);
+        user.tapAt(pageButton(3));
+        for (int row = 1; row < DataGrid::kRows; ++row) {
+            const double x = cells(row).at(0).toDouble();
+            EXPECT_NEAR(x - cells(row - 1).at(0).toDouble(), 0.0025 * direction, 2e-5);
+            EXPECT_NEAR(cells(row).at(1).toDouble(), -x * x * x, 1e-3);
+            EXPECT_NEAR(cells(row).at(2).toDouble(), -3 * x * x, 5e-3);
+        }
+    }
+}
+
+TEST_F(Table, ListsAndTracesEvenAFewPoints) {
+    user.enter("(X-1.6)^2+(Y-1.6)^2=.003");
+    user.use(at::kData);
+    for (std::size_t row = 0; row < finitePoints(user).size(); ++row) {
+        const QStringList texts = cells(static_cast<int>(row));
+        EXPECT_NEAR(std::hypot(texts.at(0).toDouble() - 1.6, texts.at(1).toDouble() - 1.6), std::sqrt(0.003), 2e-3);
+    }
+    user.use(at::kDataClose);
+    EXPECT_TRUE(showsNear(user, onPlot(1.6, 1.6), isTrace));
+
+    user.enter("X=99");
+    user.use(at::kData);
+    EXPECT_EQ(cells(0).join(""), "");
+}
+
 TEST_F(Table, InSpaceEveryOtherTapTintsTheWholePageByDepth) {
     user.switchMode(GraphMode::Space);
     user.enter("Z=1");
@@ -163,8 +278,16 @@ TEST_F(Table, InSpaceEveryOtherTapTintsTheWholePageByDepth) {
     user.tapAt(cell(7));
     EXPECT_EQ(colourOfRow(7), 0xFF4010U);
     EXPECT_EQ(colourOfRow(9), 0xEEEEEEU);
+    EXPECT_EQ(cells(7).at(2), "1.00000");
     user.tapText("z");
     EXPECT_EQ(user.app().dataPanel.sortColumn(), Axis::Z);
+
+    // At the back of the box, the plane is lighter.
+    user.use(at::kDataClose);
+    user.use(at::kPanZBack, 2);
+    user.use(at::kData);
+    user.tapAt(cell(5));
+    EXPECT_EQ(colourOfRow(9), 0xFF6E1BU);
 }
 
 }  // namespace

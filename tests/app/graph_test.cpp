@@ -75,6 +75,15 @@ TEST(Graph, DrawsTheExamplesOfSpace) {
     }
 }
 
+TEST(Graph, APowerComesBeforeTheSignOfItsVariable) {
+    const std::pair<const char*, Vec2> cases[] = {{"Y=-X^2+4", {1, 3}}, {"Y=3e^(-X^2)", {1, 3 / std::numbers::e}}};
+    User user;
+    for (const auto& [text, point] : cases) {
+        user.enter(text);
+        EXPECT_TRUE(showsNear(user, onPlot(point.x, point.y), isInk)) << text;
+    }
+}
+
 TEST(Graph, APartlyUndefinedEquationIsDrawnByTheFallback) {
     User user;
     user.enter("Y=In(X)+1");
@@ -110,88 +119,6 @@ TEST(Graph, TheInfinityOptionTakesOutTheFalseLineOfAPole) {
     EXPECT_EQ(falsePoints(), 0);
     user.use(at::kZoomIn);
     EXPECT_GT(falsePoints(), 300);
-}
-
-TEST(Navigation, ButtonsMoveTheWindowAndItsLabels) {
-    User user;
-    user.enter("Y=0");
-    for (const QPointF button : {at::kPanRight, at::kPanUp, at::kPanZ}) user.use(button);
-    EXPECT_EQ(user.shared().view, (ViewState{.panX = 2, .panY = -2, .panZ = 2}));
-    EXPECT_TRUE(user.sees("-6.0000"));
-    EXPECT_NEAR(std::ranges::min(finitePoints(user), {}, &PointRecord::x).x, -6, 0.03);
-
-    user.use(at::kClear);
-    EXPECT_EQ(user.shared().view, ViewState{.panZ = 2});
-    EXPECT_TRUE(finitePoints(user).empty());
-    user.switchMode(GraphMode::Space);
-    user.use(at::kZoomIn);
-    EXPECT_TRUE(user.sees("-2.8284"));
-    EXPECT_TRUE(user.sees("-2.8284271247461903"));
-}
-
-TEST(Navigation, ADragMovesThePointsAndItsReleaseSnapsAndEvaluates) {
-    User user;
-    user.enter("X=1");
-    const auto before = user.shared().result;
-    user.press(user.inWindow({500, 900}));
-    user.move(user.inWindow({600, 900}));
-    user.frames(1);
-    EXPECT_EQ(user.shared().result, before);
-    EXPECT_TRUE(showsNear(user, onPlot(2, 1), isInk));
-    EXPECT_FALSE(user.sees("-5.0000"));
-
-    user.release({-20, 900});
-    EXPECT_NEAR(user.shared().view.panX, 1.2, 1e-12);
-    EXPECT_TRUE(user.sees("-5.2000"));
-    EXPECT_FALSE(user.sees("-2.2204e-16"));
-    EXPECT_NE(user.shared().result, before);
-    EXPECT_EQ(user.state()["scroll"], -159);
-}
-
-TEST(Navigation, NoAmountOfZoomingBreaksTheView) {
-    User user;
-    user.enter("Y=X^2");
-    user.pinch(user.inWindow(at::kPlotCentre), {1.1, 1.1});
-    EXPECT_NEAR(user.shared().view.zoom, 50 * 1.3225, 1e-9);
-    user.pinch(user.inWindow(at::kPlotCentre), {-3, 0});
-    user.release(user.inWindow(at::kPlotCentre));
-    EXPECT_TRUE(user.shared().view.usable());
-
-    for (const QPointF button : {at::kZoomIn, at::kZoomOut}) {
-        for (int taps = 0; taps < 3000; ++taps) user.tapAt(taps % 100 == 0 ? at::kPanRight : button);
-        user.frames(1);
-        EXPECT_TRUE(user.shared().view.usable());
-    }
-}
-
-TEST(Navigation, ADragTurnsSpaceByItsOffsetAtEveryMove) {
-    User user;
-    user.switchMode(GraphMode::Space);
-    user.drag({140, 800}, {50, 0});
-    EXPECT_EQ(user.app().space.camera().theta, 1.5 * std::numbers::pi);
-    // The screen's shorter side of 1000 counts as 800.
-    for (int drags = 0; drags < 2; ++drags) user.drag({500, 800}, {65, -10});
-    EXPECT_NEAR(user.app().space.camera().theta, 1.5 * std::numbers::pi - 20.0 / 300, 1e-12);
-    EXPECT_NEAR(user.app().space.camera().phi, -2.0 / 300, 1e-12);
-    EXPECT_EQ(user.state()["scroll"], 0);
-}
-
-TEST(Navigation, AHeldShiftButtonSpeedsUpAndEvaluatesOnce) {
-    User user;
-    user.switchMode(GraphMode::Space);
-    user.enter("X=Z");
-    user.use({230, 330});
-    const auto before = user.shared().result;
-    user.press(user.inWindow({845, 395}));
-    user.frames(180);
-    EXPECT_NEAR(user.shared().view.panX, 2.8, 1e-9);
-    EXPECT_TRUE(user.sees("-6.8000"));
-    EXPECT_EQ(user.shared().result, before);
-
-    user.release({-5, -5});
-    user.frames(60);
-    EXPECT_NEAR(user.shared().view.panX, 2.8, 1e-9);
-    EXPECT_NEAR(std::ranges::max(finitePoints(user), {}, &PointRecord::x).x, 1.1, 0.11);
 }
 
 }  // namespace

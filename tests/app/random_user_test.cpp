@@ -47,7 +47,7 @@ private:
                                          kInfinityButton, kInfinityConfirm, kScaleButton, kNoticeClose, kLanguages,
                                          kLanguageTick,   kListBack,        kListDelete,  kHelpClose,   kDataClose,
                                          kSave,           kDeviceList,      {189, 1053},  {279, 1053},  {369, 1053},
-                                         {459, 1053},     {714, 737},       {525, 727},   {230, 330},   {845, 395}};
+                                         {459, 1053},     kVerticalFactor,  kSpinUp,      {230, 330},   {845, 395}};
         return user_.inWindow(oneOf(kControls));
     }
 

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 
 #include <cmath>
+#include <map>
 
 #include "driver/user.h"
 #include "support/qt_printers.h"
@@ -19,20 +20,61 @@ inline std::vector<PointRecord> finitePoints(const User& user) {
     return points;
 }
 
-/// Where a world point lies on the page in the default view.
+/// The part of the world that the plot shows; at first -4 to 4 both ways.
+struct Shown {
+    Vec2 centre;
+    Vec2 reach{4, 4};
+
+    /// Where a world point lies on the page.
+    QPointF place(double x, double y) const {
+        return at::kPlotCentre + 360 * QPointF((x - centre.x) / reach.x, (centre.y - y) / reach.y);
+    }
+};
+
 inline QPointF onPlot(double x, double y) {
-    return at::kPlotCentre + QPointF(x, -y) * 90;
+    return Shown().place(x, y);
 }
 
-/// Whether any pixel within five page units of `place` is like that.
+/// Whether any pixel within `reach` page units of `place` is like that.
 template <class Predicate>
-bool showsNear(User& user, QPointF place, Predicate like) {
-    for (int dy = -5; dy <= 5; ++dy) {
-        for (int dx = -5; dx <= 5; ++dx) {
+bool showsNear(User& user, QPointF place, Predicate like, int reach = 5) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
             if (like(QColor(user.colourAt(place + QPointF(dx, dy))))) return true;
         }
     }
     return false;
+}
+
+/// How many pixels in a rectangle of the page are like that.
+template <class Predicate>
+int countIn(User& user, QRectF area, Predicate like) {
+    const QImage picture = user.picture(area);
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) count += like(picture.pixelColor(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+/// The texts that have their middle in a rectangle of the page, from the top down and from left to right.
+/// Those beneath the open data table do not count.
+inline QStringList textsIn(const User& user, QRectF area) {
+    const Node* table = user.app().dataPanel.parts().sheet;
+    const auto isCovered = [table](const Node* node) {
+        while (node && node != table) node = node->parent();
+        return table->visible() && !node;
+    };
+    const QRectF inWindow(user.inWindow(area.topLeft()), user.inWindow(area.bottomRight()));
+    std::map<std::pair<int, int>, QString> byPlace;
+    for (const ShownText& shown : user.texts()) {
+        const QPointF middle = shown.box.center();
+        if (inWindow.contains(middle) && !isCovered(shown.field))
+            byPlace[{qRound(middle.y()), qRound(middle.x())}] = shown.text;
+    }
+    QStringList texts;
+    for (const auto& [place, text] : byPlace) texts << text;
+    return texts;
 }
 
 /// Darker than any grid line.
@@ -42,6 +84,11 @@ inline bool isInk(const QColor& colour) {
 
 inline bool isTrace(const QColor& colour) {
     return colour.red() > 180 && colour.green() < 130;
+}
+
+/// The yellow of a calculus tool's first order.
+inline bool isFirstOrder(const QColor& colour) {
+    return colour.red() > 180 && colour.green() > 170 && colour.blue() < 110;
 }
 
 inline QString settingsFile(const QTemporaryDir& folder) {

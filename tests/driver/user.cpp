@@ -34,8 +34,8 @@ void User::tapAt(QPointF onPage) {
     tap(inWindow(onPage));
 }
 
-void User::use(QPointF onPage) {
-    tapAt(onPage);
+void User::use(QPointF onPage, int taps) {
+    for (int done = 0; done < taps; ++done) tapAt(onPage);
     frames(kSettleFrames);
 }
 

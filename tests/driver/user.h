@@ -11,16 +11,24 @@ constexpr QPointF kField(700, 200);
 constexpr QPointF kPlotCentre(540, 738);
 constexpr QPointF kZoomIn(90, 1234);
 constexpr QPointF kZoomOut(90, 1342);
+constexpr QPointF kPanLeft(250, 1234);
 constexpr QPointF kPanRight(410, 1234);
 constexpr QPointF kPanUp(250, 1342);
+constexpr QPointF kPanDown(410, 1342);
 constexpr QPointF kWiden(570, 1234);
+constexpr QPointF kNarrow(730, 1234);
+constexpr QPointF kHeighten(570, 1342);
+constexpr QPointF kFlatten(730, 1342);
 constexpr QPointF kPanZ(905, 1234);
+constexpr QPointF kPanZBack(905, 1342);
 constexpr QPointF kClear(166, 1660);
 constexpr QPointF kData(480, 1660);
 constexpr QPointF kRemoteToggle(566, 1522);
 constexpr QPointF kInfinityButton(855, 1053);
 constexpr QPointF kInfinityConfirm(646, 810);
 constexpr QPointF kScaleButton(948, 414);
+constexpr QPointF kVerticalFactor(714, 737);
+constexpr QPointF kSpinUp(525, 727);
 constexpr QPointF kNoticeClose(508, 563);
 constexpr QPointF kNoticeTick(187, 639);
 constexpr QPointF kAbout(500, 1790);
@@ -55,8 +63,8 @@ public:
 
     QPointF inWindow(QPointF onPage) const { return app().ui.page.toWindow().map(onPage); }
     void tapAt(QPointF onPage);
-    /// Taps and waits until all has come to rest.
-    void use(QPointF onPage);
+    /// Taps, and waits until all has come to rest.
+    void use(QPointF onPage, int taps = 1);
     void drag(QPointF from, QPointF travel);
     /// Taps the topmost text that reads so; throws if there is none.
     void tapText(const QString& text);

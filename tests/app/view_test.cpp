@@ -1,0 +1,328 @@
+// Where things lie in the picture, and what the labels say of it, after each way of changing the view.
+
+#include <numbers>
+
+#include "app/scenario.h"
+
+namespace qx {
+namespace {
+
+using std::numbers::sqrt2;
+
+/// In page units: how far the picture may be from the truth.
+constexpr int kTolerance = 2;
+
+/// Every label names the grid line that it stands at.
+void expectLabels(const User& user, const Shown& shown) {
+    const QStringList alongTop = textsIn(user, {160, 250, 760, 110});
+    const QStringList downLeft = textsIn(user, {20, 360, 110, 750});
+    ASSERT_EQ(alongTop.size(), 21);
+    ASSERT_EQ(downLeft.size(), 21);
+    for (int line = 0; line < 21; ++line) {
+        const QPointF named = shown.place(alongTop[line].toDouble(), downLeft[line].toDouble());
+        EXPECT_NEAR(named.x(), 180 + 36 * line, 1) << alongTop[line].toStdString();
+        EXPECT_NEAR(named.y(), 378 + 36 * line, 1) << downLeft[line].toStdString();
+    }
+}
+
+void expectAxes(User& user, const Shown& shown) {
+    const QPointF origin = shown.place(0, 0);
+    // Midway between two grid lines, and clear of the curves of these tests.
+    EXPECT_TRUE(showsNear(user, {origin.x(), 396}, isInk, 0));
+    EXPECT_TRUE(showsNear(user, {162, origin.y()}, isInk, 0));
+}
+
+/// The box of the 3D view as its ranges give it: the lowest and highest x, then y, then z.
+void expectRanges(const User& user, Vec3 centre, Vec3 reach) {
+    const QStringList ranges = textsIn(user, {160, 290, 400, 230});
+    ASSERT_EQ(ranges.size(), 6);
+    int next = 0;
+    for (const auto axis : {&Vec3::x, &Vec3::y, &Vec3::z}) {
+        for (const int end : {-1, 1}) EXPECT_NEAR(ranges[next++].toDouble(), centre.*axis + end * reach.*axis, 2e-3);
+    }
+}
+
+/// Where the unturned 3D view shows a point, given in shares of the box's reach from its centre.
+QPointF inBox(Vec3 share) {
+    const double perspective = 250 / (250 - 94 * share.z);
+    return QPointF(500, 711.6) + QPointF(share.x, -share.y) * 94 * perspective * 32 / 15;
+}
+
+/// The greys of the box and the axes; a surface is darker, and the background has no red.
+bool isBox(const QColor& colour) {
+    return colour.red() >= 85 && colour.red() == colour.blue();
+}
+
+bool isSurface(const QColor& colour) {
+    return colour.red() < 85 && colour.red() == colour.blue();
+}
+
+struct ButtonCase {
+    const char* name;
+    QPointF button;
+    Vec3 centre;
+    Vec3 reach{4, 4, 4};
+};
+
+constexpr ButtonCase kButtons[] = {
+    {"plus", at::kZoomIn, {}, {4 / sqrt2, 4 / sqrt2, 4 / sqrt2}},
+    {"minus", at::kZoomOut, {}, {4 * sqrt2, 4 * sqrt2, 4 * sqrt2}},
+    {"left", at::kPanLeft, {2, 0, 0}},
+    {"right", at::kPanRight, {-2, 0, 0}},
+    {"up", at::kPanUp, {0, -2, 0}},
+    {"down", at::kPanDown, {0, 2, 0}},
+    {"widen", at::kWiden, {}, {4 / sqrt2, 4, 4}},
+    {"narrow", at::kNarrow, {}, {4 * sqrt2, 4, 4}},
+    {"heighten", at::kHeighten, {}, {4, 4 / sqrt2, 4}},
+    {"flatten", at::kFlatten, {}, {4, 4 * sqrt2, 4}},
+    {"nearer", at::kPanZ, {0, 0, -2}},
+    {"further", at::kPanZBack, {0, 0, 2}},
+};
+
+TEST(View, EveryButtonMovesCurveAxesAndLabelsTogether) {
+    User user;
+    for (const GraphMode mode : {GraphMode::Function, GraphMode::Plane}) {
+        for (const auto& [name, button, centre, reach] : kButtons) {
+            SCOPED_TRACE(name);
+            user.switchMode(mode);
+            user.enter(mode == GraphMode::Function ? "X^3/2" : "2Y=X^3");
+            user.use(button);
+            const Shown shown{{centre.x, centre.y}, {reach.x, reach.y}};
+            expectLabels(user, shown);
+            expectAxes(user, shown);
+            for (const double x : {-1.3, 1.4}) {
+                EXPECT_TRUE(showsNear(user, shown.place(x, x * x * x / 2), isInk, kTolerance));
+                EXPECT_FALSE(showsNear(user, shown.place(x, -x * x * x / 2), isInk));
+            }
+        }
+    }
+}
+
+TEST(View, EveryButtonMovesSurfaceAndRangesTogether) {
+    User user;
+    for (const auto& [name, button, centre, reach] : kButtons) {
+        SCOPED_TRACE(name);
+        user.switchMode(GraphMode::Space);
+        user.setLevel(1);
+        user.enter("(X-1)^2+(Y+1)^2+(Z-1)^2=.1");
+        user.use(button);
+        expectRanges(user, centre, reach);
+        const QPointF ball = inBox({(1 - centre.x) / reach.x, (-1 - centre.y) / reach.y, (1 - centre.z) / reach.z});
+        const QRectF around(ball - QPointF(45, 45), QSizeF(90, 90));
+        EXPECT_TRUE(showsNear(user, ball, isSurface, kTolerance));
+        EXPECT_EQ(countIn(user, around, isSurface), countIn(user, {200, 520, 600, 600}, isSurface));
+    }
+}
+
+TEST(View, CurveLayerAndLabelsAgreeAtAnyZoom) {
+    for (const int taps : {10, 18, 30, -12}) {
+        SCOPED_TRACE(taps);
+        User user;
+        user.switchMode(GraphMode::Function);
+        user.enter("X");
+        user.use(taps > 0 ? at::kPanLeft : at::kPanZ);
+        user.use(taps > 0 ? at::kPanDown : at::kPanZ);
+        user.use(taps > 0 ? at::kZoomIn : at::kZoomOut, std::abs(taps));
+        const double middle = taps > 0 ? 2 : 0;
+        const double reach = 4 / std::pow(sqrt2, taps);
+        const Shown shown{{middle, middle}, {reach, reach}};
+        expectLabels(user, shown);
+        EXPECT_TRUE(showsNear(user, shown.place(middle + 0.45 * reach, middle + 0.45 * reach), isInk, kTolerance));
+
+        // The marker of a row from the middle of the table.
+        user.use(at::kData);
+        user.use({912, 1525}, 6);
+        user.use(at::kDataClose);
+        const double x = middle + reach * (6 * 12 * 26 / 1600.0 - 1);
+        EXPECT_TRUE(showsNear(user, shown.place(x, x) + QPointF(5, 4), isTrace, 0));
+        EXPECT_TRUE(showsNear(user, shown.place(x, x) - QPointF(5, 4), isTrace, 0));
+
+        user.enter("X^2/2");
+        user.useTool(CalculusTool::DerivativeOfY);
+        EXPECT_TRUE(
+            showsNear(user, shown.place(middle + 0.45 * reach, middle + 0.45 * reach), isFirstOrder, kTolerance));
+    }
+}
+
+TEST(View, ADragUnderTheKeypadCarriesEverythingAlongAndEvaluatesNothing) {
+    User user;
+    user.enter("X^2+Y^2<=1");
+    const auto result = user.shared().result;
+    user.openKeypad();
+    user.drag({500, 900}, {200, 100});
+    user.tapText("Close");
+    user.frames(User::kSettleFrames);
+
+    const Shown shown{{-2, 1}};
+    EXPECT_EQ(user.shared().result, result);
+    expectLabels(user, shown);
+    expectAxes(user, shown);
+    EXPECT_TRUE(showsNear(user, shown.place(0.48, 0.48), isInk));
+    EXPECT_FALSE(showsNear(user, onPlot(0.48, 0.48), isInk));
+    EXPECT_TRUE(showsNear(user, shown.place(-1, 0), isTrace));
+}
+
+TEST(View, ATapMayTrembleButADragIsNoTap) {
+    User user;
+    for (const auto& [travel, isTap] : {std::pair{QPointF(0, 1), true}, {{-4, 5}, true}, {{20, 0}, false}}) {
+        user.openKeypad();
+        user.drag({600, 900}, travel);
+        EXPECT_EQ(user.state()["keypad"], !isTap);
+        EXPECT_EQ(user.shared().view == ViewState(), isTap);
+    }
+}
+
+TEST(View, TheAxesOfSpaceSpanTheBoxThroughTheOrigin) {
+    User user;
+    user.switchMode(GraphMode::Space);
+    user.use(at::kZoomOut, 8);
+    user.use(at::kPanRight);
+    for (const double x : {-0.9, 0.0, 0.9}) EXPECT_TRUE(showsNear(user, inBox({x, 0, 0}), isBox)) << x;
+    EXPECT_TRUE(showsNear(user, inBox({0.5, 0.7, 0}), isBox));
+    EXPECT_FALSE(showsNear(user, inBox({0, 0.5, 0}), isBox));
+
+    user.use(at::kPanRight, 2);
+    EXPECT_FALSE(showsNear(user, inBox({1.5, 0.5, 0}), isBox));
+}
+
+TEST(View, ADragTurnsThePictureOfSpace) {
+    // A quarter turn is 471 steps, and the offset of 125 pixels makes 20 of them at every move.
+    const std::pair<QPointF, Vec3> cases[] = {{{125, 0}, {0.5, -0.25, 0}}, {{0, 125}, {0.25, 0, 0.5}}};
+    User user;
+    for (const auto& [offset, turned] : cases) {
+        user.switchMode(GraphMode::Space);
+        user.setLevel(1);
+        user.enter("(X-1)^2+(Y-2)^2+Z^2=.2");
+        EXPECT_TRUE(showsNear(user, inBox({0.25, 0.5, 0}), isInk));
+        user.press(user.inWindow({500, 800}));
+        for (int moves = 0; moves < 24; ++moves) user.move(user.inWindow(QPointF(500, 800) + offset));
+        user.release({-1, -1});
+        user.frames(1);
+        EXPECT_FALSE(showsNear(user, inBox({0.25, 0.5, 0}), isInk));
+        EXPECT_TRUE(showsNear(user, inBox(turned), isInk));
+    }
+}
+
+TEST(View, EachShiftButtonMovesTheSelectedRange) {
+    const struct {
+        QPointF range;
+        QPointF button;
+        Vec3 centre;
+        Vec3 reach{4, 4, 4};
+    } cases[] = {{{230, 330}, {625, 395}, {0.1, 0, 0}},
+                 {{230, 400}, {845, 395}, {0, -0.1, 0}},
+                 {{430, 470}, {625, 395}, {0, 0, 0.1}},
+                 {{430, 330}, {735, 350}, {}, {4 * 1.01, 4, 4}},
+                 {{230, 470}, {735, 440}, {}, {4, 4, 4 / 1.01}}};
+    for (const auto& [range, button, centre, reach] : cases) {
+        User user;
+        user.switchMode(GraphMode::Space);
+        user.use(range);
+        user.use(button);
+        expectRanges(user, centre, reach);
+    }
+}
+
+TEST(View, ClearARefusalAndANewEquationTakeTheOldGraphAway) {
+    const std::pair<GraphMode, const char*> graphs[] = {
+        {GraphMode::Function, "X"}, {GraphMode::Plane, "Y=X"}, {GraphMode::Plane, "Y<=X+1"}, {GraphMode::Space, "Y=X"}};
+    User user;
+    for (const auto& [mode, text] : graphs) {
+        const QPointF place = mode == GraphMode::Space ? inBox({0.3, 0.3, 0}) : onPlot(1.4, 1.4);
+        for (const QString next : {"", "Y=X+", "Y=-3"}) {
+            SCOPED_TRACE(QString("%1, then %2").arg(text, next).toStdString());
+            user.switchMode(mode);
+            user.setLevel(3);
+            user.enter(text);
+            ASSERT_TRUE(showsNear(user, place, isInk));
+            next.isEmpty() ? user.use(at::kClear) : user.enter(next);
+            if (!user.state()["errorBox"].isNull()) user.use(at::kNoticeClose);
+            EXPECT_FALSE(showsNear(user, place, isInk));
+        }
+    }
+}
+
+TEST(Navigation, ButtonsMoveTheWindowAndItsLabels) {
+    User user;
+    user.enter("Y=0");
+    for (const QPointF button : {at::kPanRight, at::kPanUp, at::kPanZ}) user.use(button);
+    EXPECT_EQ(user.shared().view, (ViewState{.panX = 2, .panY = -2, .panZ = 2}));
+    EXPECT_TRUE(user.sees("-6.0000"));
+    EXPECT_NEAR(std::ranges::min(finitePoints(user), {}, &PointRecord::x).x, -6, 0.03);
+
+    user.use(at::kClear);
+    EXPECT_EQ(user.shared().view, ViewState{.panZ = 2});
+    EXPECT_TRUE(finitePoints(user).empty());
+    user.switchMode(GraphMode::Space);
+    user.use(at::kZoomIn);
+    EXPECT_TRUE(user.sees("-2.8284"));
+    EXPECT_TRUE(user.sees("-2.8284271247461903"));
+}
+
+TEST(Navigation, ADragMovesThePointsAndItsReleaseSnapsAndEvaluates) {
+    User user;
+    user.enter("X=1");
+    const auto before = user.shared().result;
+    user.press(user.inWindow({500, 900}));
+    user.move(user.inWindow({600, 900}));
+    user.frames(1);
+    EXPECT_EQ(user.shared().result, before);
+    EXPECT_TRUE(showsNear(user, onPlot(2, 1), isInk));
+    expectLabels(user, {{-1, 0}});
+
+    user.release({-20, 900});
+    EXPECT_NEAR(user.shared().view.panX, 1.2, 1e-12);
+    EXPECT_TRUE(user.sees("-5.2000"));
+    EXPECT_FALSE(user.sees("-2.2204e-16"));
+    EXPECT_NE(user.shared().result, before);
+    EXPECT_EQ(user.state()["scroll"], -159);
+}
+
+TEST(Navigation, NoAmountOfZoomingBreaksTheView) {
+    User user;
+    user.enter("Y=X^2");
+    user.pinch(user.inWindow(at::kPlotCentre), {1.1, 1.1});
+    EXPECT_NEAR(user.shared().view.zoom, 50 * 1.3225, 1e-9);
+    user.pinch(user.inWindow(at::kPlotCentre), {-3, 0});
+    user.release(user.inWindow(at::kPlotCentre));
+    EXPECT_TRUE(user.shared().view.usable());
+
+    for (const QPointF button : {at::kZoomIn, at::kZoomOut}) {
+        for (int taps = 0; taps < 3000; ++taps) user.tapAt(taps % 100 == 0 ? at::kPanRight : button);
+        user.frames(1);
+        EXPECT_TRUE(user.shared().view.usable());
+    }
+}
+
+TEST(Navigation, ADragTurnsSpaceByItsOffsetAtEveryMove) {
+    User user;
+    user.switchMode(GraphMode::Space);
+    user.drag({140, 800}, {50, 0});
+    EXPECT_EQ(user.app().space.camera().theta, 1.5 * std::numbers::pi);
+    // The screen's shorter side of 1000 counts as 800.
+    for (int drags = 0; drags < 2; ++drags) user.drag({500, 800}, {65, -10});
+    EXPECT_NEAR(user.app().space.camera().theta, 1.5 * std::numbers::pi - 20.0 / 300, 1e-12);
+    EXPECT_NEAR(user.app().space.camera().phi, -2.0 / 300, 1e-12);
+    EXPECT_EQ(user.state()["scroll"], 0);
+}
+
+TEST(Navigation, AHeldShiftButtonSpeedsUpAndEvaluatesOnce) {
+    User user;
+    user.switchMode(GraphMode::Space);
+    user.enter("X=Z");
+    user.use({230, 330});
+    const auto before = user.shared().result;
+    user.press(user.inWindow({845, 395}));
+    user.frames(180);
+    EXPECT_NEAR(user.shared().view.panX, 2.8, 1e-9);
+    EXPECT_TRUE(user.sees("-6.8000"));
+    EXPECT_EQ(user.shared().result, before);
+
+    user.release({-5, -5});
+    user.frames(60);
+    EXPECT_NEAR(user.shared().view.panX, 2.8, 1e-9);
+    EXPECT_NEAR(std::ranges::max(finitePoints(user), {}, &PointRecord::x).x, 1.1, 0.11);
+}
+
+}  // namespace
+}  // namespace qx
