@@ -2,6 +2,7 @@
 // Besides the mean, each benchmark reports its median and its slowest step.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -34,6 +35,14 @@ constexpr Graph kGraphs[] = {
     {"plane", GraphMode::Space, "Y=X"},
     {"sphere", GraphMode::Space, "X^2+Y^2+Z^2=8"},
     {"ripple", GraphMode::Space, "X=cos((Y^2+Z^2)^.5)"},
+};
+
+/// The first is just small enough to be uploaded.
+constexpr Graph kDenseGraphs[] = {
+    {"gyroid", GraphMode::Space, "sinXcosY+sinYcosZ+sinZcosX=0"},
+    {"lattice", GraphMode::Space, "sin(9XYZ)=0"},
+    {"everywhere_2D", GraphMode::Plane, "X-X=0"},
+    {"everywhere_3D", GraphMode::Space, "X-X=0"},
 };
 
 void show(User& user, const Graph& graph) {
@@ -87,7 +96,7 @@ void runEventLoop(int milliseconds) {
 void idle(benchmark::State& state) {
     const QTemporaryDir data;
     Window window(*kPhone.size);
-    const MainApp app(window.stage(), window.clock(), Device::thisMachine(), {.dataDir = data.path()});
+    MainApp app(window.stage(), window.clock(), Device::thisMachine(), {.dataDir = data.path()});
     window.show();
     while (!app.screens() || window.clock().wantsFrame()) runEventLoop(100);
 
@@ -196,11 +205,11 @@ void longList(benchmark::State& state, bool scrolls) {
     {
         SettingsStore store(data.path(), "Android1");
         SavedGraphList list(store, SavedGraphList::Kind::Device);
-        const QJsonValue entry = store.value("xmlArray")[0];
-        QJsonArray entries;
-        while (entries.size() < 1000) entries.append(entry);
-        store.set("xmlArray", entries);
-        store.commit();
+        store.update([](QJsonObject& values) {
+            QJsonArray entries = values["xmlArray"].toArray();
+            while (entries.size() < 1000) entries.append(entries.first());
+            values["xmlArray"] = entries;
+        });
     }
     User user({.size = kPhone.size, .dataDir = data.path()});
     if (!scrolls) return measureSlides(state, user, at::kDeviceList, at::kListBack);
@@ -232,14 +241,43 @@ void confirmLanguage(benchmark::State& state) {
         });
 }
 
-/// The most memory that the process has ever held, so these tell most when each is run on its own.
+/// Reports the most memory that the process holds while it lives, whatever earlier benchmarks took.
+class PeakMemory {
+public:
+    explicit PeakMemory(benchmark::State& state) : state_(state) {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << kResetPeak;
+    }
+
+    ~PeakMemory() {
+        std::ifstream status("/proc/self/status");
+        for (std::string word; status >> word;) {
+            if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes)
+                state_.counters["peak_MB"] = kilobytes / 1024;
+        }
+    }
+
+private:
+    static constexpr char kResetPeak = '5';
+
+    benchmark::State& state_;
+};
+
 void memory(benchmark::State& state, const Graph& graph) {
+    const PeakMemory peak(state);
     User user(kPhone);
     measure(state, [&](int) { show(user, graph); });
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) state.counters["peak_MB"] = kilobytes / 1024;
-    }
+}
+
+/// Tap after tap, while the uploads that fit the server's limit are still waiting.
+void denseSave(benchmark::State& state, const Graph& graph) {
+    const PeakMemory peak(state);
+    const RunningServer server;
+    User user(servedBy(server, kPhone));
+    show(user, graph);
+    user.use(at::kPrivacyPolicy);
+    measure(state, [&](int) { user.tapAt(at::kSave); });
+    state.counters["points"] = static_cast<double>(user.result().points.size());
 }
 
 template <class Function, class... Arguments>
@@ -270,8 +308,10 @@ void add(const std::string& name, int steps, Function function, Arguments... arg
     add("screen/save", 5, save);
     add("screen/confirm_language", 45, confirmLanguage);
     add("memory/ripple", 2, memory, kGraphs[6]);
-    add("memory/everywhere_2D", 2, memory, Graph{"", GraphMode::Plane, "X-X=0"});
-    add("memory/everywhere_3D", 2, memory, Graph{"", GraphMode::Space, "X-X=0"});
+    for (const Graph& graph : kDenseGraphs) {
+        add(std::string("memory/") + graph.name, 2, memory, graph);
+        add(std::string("screen/save/") + graph.name, 20, denseSave, graph);
+    }
     return true;
 }();
 

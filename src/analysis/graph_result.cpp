@@ -17,10 +17,7 @@ GraphResult GraphResult::of(std::string equation, std::vector<PointRecord> point
         points.push_back({*headerCoordinate, *headerCoordinate, *headerCoordinate});
     }
     std::iota(firstPointRow, rows.end(), PointIndex{0});
-    return {.equation = std::move(equation),
-            .points = std::move(points),
-            .hasHeader = headerCoordinate.has_value(),
-            .rows = std::move(rows)};
+    return {.equation = std::move(equation), .points = std::move(points), .rows = std::move(rows)};
 }
 
 }  // namespace qx

@@ -17,9 +17,8 @@ using PointIndex = std::uint32_t;
 /// and fills `values`, so a value can never part from its point.
 struct GraphResult {
     std::string equation;
-    /// The last one is the header record if `hasHeader`: NaN or infinite, listed like any other, but never drawn.
+    /// Those of a local result end with its header record: NaN or infinite, listed like any other, but never drawn.
     std::vector<PointRecord> points{{kNan, kNan, kNan}};
-    bool hasHeader = true;
     /// The records of the table in table order. A fresh result starts with its header record.
     std::vector<PointIndex> rows{0};
     /// The label of the calculus order on show; empty for plain points.
@@ -31,8 +30,6 @@ struct GraphResult {
     /// record. With neither points nor a header it holds a lone NaN record.
     static GraphResult of(std::string equation, std::vector<PointRecord> points,
                           std::optional<double> headerCoordinate);
-
-    bool isHeader(PointIndex index) const { return hasHeader && index + 1 == points.size(); }
 
     std::optional<double> calculusValue(PointIndex index) const {
         return values.empty() ? std::nullopt : std::optional(values[index]);

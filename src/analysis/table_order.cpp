@@ -71,7 +71,8 @@ void orderSurface(Rows rows, Points points, const ColumnAxes& axes, Vec3 precisi
 
 Vec3 precisionOf(GraphMode mode, Vec3 cellSize, int rounds, Vec3 previous) {
     const double share = mode == GraphMode::Function ? 1 : std::pow(0.5, rounds);
-    return {cellSize.x * share, cellSize.y * share, mode == GraphMode::Space ? cellSize.z * share : previous.z};
+    const bool isSpatial = mode == GraphMode::Space && !std::isnan(cellSize.z);
+    return {cellSize.x * share, cellSize.y * share, isSpatial ? cellSize.z * share : previous.z};
 }
 
 void orderPoints(GraphResult& result, GraphMode mode, Axis column, Vec3 precision) {

@@ -7,7 +7,7 @@
 namespace qx {
 
 /// The size of a result's finest sampling cell in world units; for y = f(x) its step and 1.
-/// Only 3D has a precision along z; the other modes keep that of `previous`.
+/// Only a cell of space gives a precision along z; otherwise that of `previous` stays.
 Vec3 precisionOf(GraphMode mode, Vec3 cellSize, int rounds, Vec3 previous);
 
 /// Permutes `result.rows` so that the table follows the graph: along `column`, one connected run after another, and in

@@ -11,11 +11,6 @@ constexpr int kFirstCoarseLevel = 4;
 }  // namespace
 
 void Evaluation::evaluate(int extraRounds) {
-    if (state_.mode == GraphMode::Function) screens_.dataPanel.requestSort(Axis::X);
-    evaluateForCalculus(extraRounds);
-}
-
-void Evaluation::evaluateForCalculus(int extraRounds) {
     begin();
     ParsedEquation parsed = parse(screens_.equationField.text(), state_.mode);
     const bool accepted = parsed.verdict == ParseVerdict::Evaluate;

@@ -11,14 +11,12 @@ class Evaluation {
 public:
     explicit Evaluation(Screens& screens) : screens_(screens), state_(screens.ui.state) {}
 
-    /// In mode y= the result is listed by x.
-    void evaluate(int extraRounds = 0);
     /// The result is listed in the order that the table was last asked for.
-    void evaluateForCalculus(int extraRounds);
+    void evaluate(int extraRounds);
     /// Drops a pending remote evaluation.
     void abandonRemote();
 
-    /// The last equation was refused, and the next key starts afresh.
+    /// The last equation was refused, and the next key of the keypad starts afresh.
     bool refusalPending = false;
 
 private:

@@ -18,6 +18,10 @@ void GraphFlows::connectEquation() {
     field.onTapped = [&keypad] { keypad.open(); };
     screens_.ui.stage.textInput().mayEdit = [this] { return screens_.panels.code() == PanelCode::None; };
     field.onReturn = keypad.onEnter = [this] { enter(); };
+    field.onTyped = [this] {
+        evaluation_.refusalPending = false;
+        screens_.notices.hideError();
+    };
     keypad.onKey = [this, &field](const QString& key) {
         prepareForKey();
         field.insertKey(key);
@@ -56,7 +60,7 @@ void GraphFlows::connectCalculus() {
     CalculusTools& calculus = screens_.calculus;
     PlotArea& plot = screens_.plot;
     calculus.onFirstUse = [this] { screens_.notices.show(Notice::Calculus); };
-    calculus.onEvaluate = [this](int extraRounds) { evaluation_.evaluateForCalculus(extraRounds); };
+    calculus.onEvaluate = [this](int extraRounds) { evaluation_.evaluate(extraRounds); };
     calculus.onLayer = std::bind_front(&PlotArea::plotCalculus, &plot);
     calculus.onLayersCleared = [&plot] { plot.clearCalculus(); };
     screens_.dataPanel.grid().onTrace = [this, &plot](std::span<const Vec3> points) {
@@ -72,7 +76,7 @@ void GraphFlows::enter() {
     if (completion.mode != state_.mode) switchMode(completion.mode);
     state_.enteredEquation = completion.text;
     screens_.calculus.reset();
-    evaluation_.evaluate();
+    evaluateAsPlainGraph();
 }
 
 void GraphFlows::prepareForKey() {
@@ -123,7 +127,7 @@ void GraphFlows::startAfresh(GraphMode mode) {
         screens_.rangeReadout.deselect();
     } else {
         screens_.calculus.bar().followMode();
-        screens_.tickLabels.writeAxisTitles();
+        screens_.tickLabels.formatAxisTitles();
     }
     writeReadouts();
     screens_.dataPanel.fillTable();
@@ -174,6 +178,12 @@ void GraphFlows::followFingers() {
 void GraphFlows::reevaluate(int extraRounds) {
     clearPlot();
     writeReadouts();
+    evaluateAsPlainGraph(extraRounds);
+}
+
+/// Unlike the evaluation for a calculus tool, this lists y = f(x) by x again.
+void GraphFlows::evaluateAsPlainGraph(int extraRounds) {
+    if (state_.mode == GraphMode::Function) screens_.dataPanel.requestSort(Axis::X);
     evaluation_.evaluate(extraRounds);
 }
 

@@ -32,6 +32,7 @@ private:
     void writeReadouts();
     void followFingers();
     void reevaluate(int extraRounds = 0);
+    void evaluateAsPlainGraph(int extraRounds = 0);
 
     Screens& screens_;
     SharedState& state_;

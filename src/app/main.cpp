@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     qx::Window window(options.size.value_or(qx::Window::defaultSize()));
     window.setTitle("Quorbitanix");
     window.setIcon(windowIcon());
-    const qx::MainApp app(window.stage(), window.clock(), qx::Device::thisMachine(), std::move(options));
+    qx::MainApp app(window.stage(), window.clock(), qx::Device::thisMachine(), std::move(options));
     window.show();
     return QGuiApplication::exec();
 }

@@ -27,7 +27,7 @@ struct MainApp::Running {
     HttpClient http{app.options_.certificates};
     Services services{app.options_, app.device_, http, preferences, savedGraphs};
 
-    Wording wording{app.clock_};
+    Wording wording;
     Shape& pageRoot = app.stage_.root().add<Shape>({}, Box(), Qt::white);
     Context ui{app.stage_, app.clock_, pageRoot, pageRoot.add(), state, wording};
     Screens screens{ui, services};
@@ -54,22 +54,11 @@ void MainApp::runStartup() {
     loadFonts();
     running_ = std::make_unique<Running>(*this);
     const QString detected = detectDeviceLanguage(device_.language).name;
-    running_->wording.setLanguage(running_->preferences.restoreSettings(detected));
-    assemblePage();
+    const QString language = running_->preferences.restoreSettings(detected);
     running_->graphFlows.switchMode(GraphMode::Plane);
     layOut();
-    startLanguageLoad();
-}
-
-void MainApp::assemblePage() {
-    running_->pageRoot.alignToPixels();
-    stage_.setCatchAll(running_->ui.page);
-}
-
-void MainApp::startLanguageLoad() {
-    Wording& wording = running_->wording;
-    wording.load([&wording] { wording.translate(); });
     running_->screens.calculus.scalePanel().raise();
+    running_->wording.translate(language);
 }
 
 void MainApp::layOut() {

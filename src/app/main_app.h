@@ -24,8 +24,6 @@ private:
     struct Running;
 
     void runStartup();
-    void assemblePage();
-    void startLanguageLoad();
     void layOut();
 
     Stage& stage_;

@@ -16,6 +16,8 @@ public:
 
 private:
     void saveGraph();
+    std::string equationForTitle() const;
+    void upload(const GraphDocument& document, const SavedGraphTitle& title, bool stored);
     void viewUpload(const SavedGraphEntry& entry) const;
     void openPage(const QString& base, std::string_view path) const;
 
@@ -23,6 +25,7 @@ private:
     const Context& ui_;
     const Services& services_;
     GraphFlows& graph_;
+    std::size_t bytesUploading_ = 0;
 };
 
 }  // namespace qx

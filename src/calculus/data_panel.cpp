@@ -103,10 +103,6 @@ void DataPanel::fillTable() {
     sortAndWrite();
 }
 
-std::string DataPanel::calculusLabel() const {
-    return listed_->rows.empty() ? std::string() : listed_->calculusLabel;
-}
-
 void DataPanel::pickColumn(Axis column) {
     if (column == Axis::Z && ui.state.mode != GraphMode::Space) return;
     sortColumn_ = column;
@@ -140,7 +136,7 @@ void DataPanel::writePrecision() {
 
 void DataPanel::writePage() {
     const bool spatial = ui.state.mode == GraphMode::Space;
-    const QString label = QString::fromStdString(calculusLabel());
+    const QString label = listed_->rows.empty() ? QString() : QString::fromStdString(listed_->calculusLabel);
     const TextFormat headerFormat = ui.wording.format(Style::ColumnHeader);
     headers_[0]->setText("x", headerFormat);
     headers_[1]->setText("y", headerFormat);

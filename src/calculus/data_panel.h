@@ -22,8 +22,6 @@ public:
     /// The column for the next ordering, whatever brings that about. It stays the sort column afterwards.
     void requestSort(std::optional<Axis> column) { sortRequest_ = column; }
     Axis sortColumn() const { return sortColumn_; }
-    /// The calculus label of the records in the table; empty for plain points.
-    std::string calculusLabel() const;
 
     Action onClose;
 

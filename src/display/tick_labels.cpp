@@ -28,7 +28,7 @@ void TickLabels::writeReadouts() {
     }
 }
 
-void TickLabels::writeAxisTitles() {
+void TickLabels::formatAxisTitles() {
     yTitle_.setFormat(ui.wording.format(Style::AxisTitle));
     xTitle_.setFormat(ui.wording.format(Style::AxisTitle));
 }

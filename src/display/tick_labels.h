@@ -13,7 +13,7 @@ public:
     TickLabels(const Context& context, Node& layer2D);
 
     void writeReadouts();
-    void writeAxisTitles();
+    void formatAxisTitles();
 
 private:
     struct Tick {

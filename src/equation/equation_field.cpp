@@ -10,32 +10,21 @@ namespace {
 
 constexpr TextFormat kEquationFormat{26, Weight::Bold, 0x333333, Align::Left, Typeface::Equation};
 
-std::optional<QChar> englishTyping(QChar typed) {
-    if (QStringView(u"xyz").contains(typed)) return typed.toUpper();
-    if (QStringView(u"XYZ0123456789!^=+-*/.[]|()").contains(typed)) return typed;
-    return std::nullopt;
-}
-
-std::optional<QChar> noTyping(QChar /*typed*/) {
-    return std::nullopt;
-}
-
 }  // namespace
 
 EquationField::EquationField(const Context& context, const QString& deviceLanguage, Node& title)
     : Screen(context),
       field_(ui.page.add<TextField>({10, kTop}, QSizeF(783, 60), kEquationFormat, QString(), TextFlow::Clipped)),
       warningMark_(addWarningTriangle(ui.page, {0, 200}, 0.55, 0xFF9900)),
-      title_(title) {
+      title_(title),
+      typingAllowed_(deviceLanguage.startsWith("en")) {
     field_.setScale(1.25);
     field_.setBackground(0xDDEEFF);
     field_.setBorder(0x000000);
-    field_.makeEditable(deviceLanguage.startsWith("en") ? englishTyping : noTyping);
-    field_.onReturn = std::cref(onReturn);
+    field_.makeEditable([this](const TextField::Edit& edit) { takeFromKeyboard(edit); });
     field_.on(Touch::Tap, [this] {
         onTapped();
-        lastEditAt_ = std::max(field_.caret(), firstCaret());
-        apply({field_.text(), lastEditAt_});
+        apply(atCaret());
     });
     warningMark_.hide();
 }
@@ -47,30 +36,62 @@ void EquationField::setEquation(const std::string& text) {
 
 void EquationField::setUnchecked(const std::string& text) {
     field_.setText(QString::fromStdString(text));
+    // A saved graph may bring any text.
+    field_.lockStart(field_.text().startsWith(fixedStart()) ? static_cast<int>(fixedStart().size()) : 0);
     field_.setCaret(static_cast<int>(field_.text().size()));
     raise();
 }
 
 void EquationField::clearField() {
-    setEquation(ui.state.mode == GraphMode::Function ? "Y=" : "");
+    setEquation(fixedStart().toStdString());
 }
 
 void EquationField::insertKey(const QString& key) {
-    lastEditAt_ = field_.caret();
-    const EditedText edited = qx::insertKey({field_.text(), lastEditAt_}, key);
-    apply(key.front().isDigit() ? limitDigits(edited) : edited);
+    apply(qx::insertKey(atCaret(), key));
 }
 
 void EquationField::deleteBack() {
-    if (field_.caret() > 0) lastEditAt_ = field_.caret();
-    if (lastEditAt_ <= firstCaret()) return refreshField();
-    apply(qx::deleteBack({field_.text(), lastEditAt_}));
+    apply(qx::deleteBack(atCaret()));
 }
 
-void EquationField::apply(const EditedText& edited) {
-    field_.setText(edited.text);
-    field_.setCaret(edited.caret);
+EditedText EquationField::withoutSelection() const {
+    const int start = std::min(field_.anchor(), field_.caret());
+    return {QString(field_.text()).remove(start, field_.selectedText().size()), start};
+}
+
+void EquationField::takeFromKeyboard(const TextField::Edit& edit) {
+    if (edit.kind == TextField::Edit::Kind::Return) return onReturn();
+    const std::optional<EditedText> edited = outcomeOf(edit);
+    if (edited && apply(*edited)) onTyped();
+}
+
+/// Nothing for an edit that is ignored.
+std::optional<EditedText> EquationField::outcomeOf(const TextField::Edit& edit) const {
+    using enum TextField::Edit::Kind;
+    const EditedText rest = withoutSelection();
+    if (edit.kind == EraseBefore || edit.kind == EraseAfter) {
+        if (rest != atCaret()) return rest;
+        const EditedText erased = edit.kind == EraseBefore ? qx::deleteBack(rest) : deleteForward(rest);
+        return erased != rest ? std::optional(erased) : std::nullopt;
+    }
+
+    QString text = edit.kind == Paste ? pastable(edit.text, ui.state.mode).value_or("")
+                                      : (typingAllowed_ ? typable(edit.text) : "");
+    if (text.isEmpty()) return std::nullopt;
+    // A whole equation, pasted right behind the fixed start, finds its own start there.
+    if (rest.text.first(rest.caret) == fixedStart() && text.startsWith(fixedStart())) text.remove(0, rest.caret);
+    return insertText(rest, text);
+}
+
+/// The one road by which an edit changes the text. Tells whether it took it.
+bool EquationField::apply(const EditedText& edited) {
+    const bool keepsStart = edited.caret >= field_.lockedLength();
+    if (keepsStart) {
+        field_.setText(edited.text);
+        field_.setCaret(edited.caret);
+    }
     refreshField();
+    return keepsStart;
 }
 
 void EquationField::refreshField() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "equation/text_edits.h"
@@ -16,32 +17,37 @@ public:
     EquationField(const Context& context, const QString& deviceLanguage, Node& title);
 
     std::string text() const { return field_.text().toStdString(); }
+    /// What the text starts with, out of reach of every edit: "Y=" in mode y=, and otherwise nothing.
+    QString fixedStart() const { return ui.state.mode == GraphMode::Function ? "Y=" : ""; }
     bool warns() const { return warningMark_.visible(); }
 
     /// Replaces the text and checks it.
     void setEquation(const std::string& text);
     /// Replaces the text and leaves the warning as it is.
     void setUnchecked(const std::string& text);
-    /// Empties the field; in mode y= it then holds "Y=".
+    /// Leaves only the fixed start.
     void clearField();
     void insertKey(const QString& key);
     void deleteBack();
 
     Action onTapped;
     Action onReturn;
+    /// The keyboard or the clipboard has changed the text.
+    Action onTyped;
 
 private:
-    /// The caret stays behind the "Y=" of mode y=.
-    int firstCaret() const { return ui.state.mode == GraphMode::Function ? 2 : 0; }
-    void apply(const EditedText& edited);
+    EditedText atCaret() const { return {field_.text(), field_.caret()}; }
+    EditedText withoutSelection() const;
+    void takeFromKeyboard(const TextField::Edit& edit);
+    std::optional<EditedText> outcomeOf(const TextField::Edit& edit) const;
+    bool apply(const EditedText& edited);
     void refreshField();
     void raise();
 
     TextField& field_;
     Node& warningMark_;
     Node& title_;
-    /// Where the last edit began. Back acts there while the caret is at the very start.
-    int lastEditAt_ = 0;
+    bool typingAllowed_;
 };
 
 }  // namespace qx

@@ -10,14 +10,12 @@
 namespace qx {
 namespace {
 
-constexpr std::string_view kWords[] = {"log", "In",   "Deg",  "sin",  "cos",  "tan",  "csc", "sec",
-                                       "cot", "asin", "acos", "atan", "acsc", "asec", "acot"};
-
-/// The letters that mean nothing outside a word. "e" is a constant as well, and "I" is the function to the tokenizer.
-constexpr std::string_view kWordLetters = "Dacgilnost";
-
+/// The "a" of an inverse function counts as part of its word.
 bool isInsideWord(const Symbols& text, std::size_t position) {
-    return std::any_of(std::begin(kWords), std::end(kWords), [&](std::string_view word) {
+    return std::ranges::any_of(kWords, [&](const Word& entry) {
+        const std::string_view word = entry.text;
+        if (text[position] == 'a' && entry.kind == Word::Kind::Trigonometric && text.hasAt(position + 1, word))
+            return true;
         for (std::size_t letter = 0; letter < word.size(); ++letter) {
             if (text.hasAt(position - letter, word)) return true;
         }
@@ -25,12 +23,18 @@ bool isInsideWord(const Symbols& text, std::size_t position) {
     });
 }
 
+/// A letter that means nothing outside a word. "e" is a constant as well, and "I" is the function to the tokenizer.
+bool isWordLetter(char symbol) {
+    return !isOneOf(symbol, "eI") &&
+           std::ranges::any_of(kWords, [symbol](const Word& word) { return isOneOf(symbol, word.text); });
+}
+
 /// The rules that only the live check has.
 bool breaksStricterRule(const Symbols& text, std::size_t position) {
     const char symbol = text[position];
     if (isOperatorSymbol(symbol)) return text[position - 1] == '[' || isOneOf(text[position + 1], ")]");
     if (isOneOf(symbol, "<>")) return text[position + 1] != '=';
-    return isOneOf(symbol, kWordLetters) && !isInsideWord(text, position);
+    return isWordLetter(symbol) && !isInsideWord(text, position);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -41,6 +42,19 @@ private:
     std::string text_;
 };
 
+struct Word {
+    /// An "a" in front turns a trigonometric function into its inverse.
+    enum class Kind { Unit, Trigonometric, Logarithm };
+
+    std::string_view text;
+    Kind kind = Kind::Trigonometric;
+};
+
+/// Every word of the notation. Where two overlap in a broken text, the earlier one counts.
+constexpr Word kWords[] = {
+    {"Deg", Word::Kind::Unit},    {"csc"}, {"sec"}, {"cot"}, {"sin"}, {"cos"}, {"tan"}, {"log", Word::Kind::Logarithm},
+    {"In", Word::Kind::Logarithm}};
+
 constexpr bool isOneOf(char symbol, std::string_view symbols) {
     return symbols.find(symbol) != std::string_view::npos;
 }
@@ -63,7 +77,9 @@ constexpr bool isBar(char symbol) {
 
 /// The first letter of a function's name.
 constexpr bool startsFunction(char symbol) {
-    return isOneOf(symbol, "sctaIl");
+    return symbol == 'a' || std::any_of(std::begin(kWords), std::end(kWords), [symbol](const Word& word) {
+               return word.kind != Word::Kind::Unit && word.text.front() == symbol;
+           });
 }
 
 }  // namespace qx

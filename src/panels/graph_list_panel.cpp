@@ -30,6 +30,7 @@ GraphListPanel::GraphListPanel(const Context& context, PanelLayer& panels, Panel
                            .onOpening =
                                [this] {
                                    picked_.reset();
+                                   if (!emptying_) entries_ = list_.readEntries();
                                    writeRows();
                                },
                            .onClosed = [this] { finishClosing(); }});
@@ -55,13 +56,13 @@ void GraphListPanel::writeRows() {
     rows_.removeChildren();
     if (emptying_) return;
     const TextFormat format = ui.wording.format(Style::ListRow);
-    for (std::size_t index = 0; index < list_.entries().size(); ++index) {
-        const QString text = QString::fromStdString(rowText(list_.entries()[index].title));
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+        const QString text = QString::fromStdString(rowText(entries_[index].title));
         auto& row = rows_.add<TextField>({0, kRowSize.height() * index}, kRowSize, format, text, TextFlow::Clipped);
         row.setBackground(0x005588);
         row.setBorder(0xFFFFFF);
         row.on(Touch::Tap, [this, index] {
-            picked_ = list_.entries()[index];
+            picked_ = entries_[index];
             panels_.transition(closing(code_));
         });
     }
@@ -75,7 +76,7 @@ void GraphListPanel::setEmptying(bool emptying) {
 
 void GraphListPanel::finishClosing() {
     rows_.removeChildren();
-    if (emptying_) list_.clear();
+    if (emptying_) list_.remove(entries_);
     setEmptying(false);
     if (const auto entry = std::exchange(picked_, {})) onPicked(*entry);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "panels/panel_layer.h"
 #include "panels/saved_graph_list.h"
@@ -24,6 +25,7 @@ private:
     PanelLayer& panels_;
     PanelCode code_;
     SavedGraphList& list_;
+    std::vector<SavedGraphEntry> entries_;  ///< The list as it was when the panel opened.
     Node& rows_;
     Node* deleteIcon_ = nullptr;
     Node* undoIcon_ = nullptr;

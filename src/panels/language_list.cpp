@@ -46,8 +46,7 @@ void LanguageList::buildConfirmationBox() {
     const Frame box = addFrame(ui.page, {}, {1000, 700}, 50, 0.72);
     box_ = &box.frame;
     box.sheet.setFill(Qt::white);
-    sentence_ = &box.sheet.add<TextField>({75, 70}, QSizeF(750, 300), TextFormat{70, Weight::Bold, kInk, Align::Centre},
-                                          "You have chosen English as a default language", TextFlow::Paragraph);
+    sentence_ = &box.sheet.add<TextField>({75, 70}, QSizeF(750, 300), TextFormat(), QString(), TextFlow::Paragraph);
     const auto addAnswer = [&](double x, const char* artwork, const Action& action) {
         auto& answer = box.sheet.add<Picture>({x - 85, 380}, artwork, QSizeF(170, 170));
         dimWhilePressed(ui.state, answer, 0.5);
@@ -60,18 +59,17 @@ void LanguageList::buildConfirmationBox() {
 }
 
 void LanguageList::pick(const Language& language) {
-    ui.wording.setLanguage(language.name);
+    picked_ = &language;
+    sentence_->setText(readLanguageFile(language).value("backText1L"), formatOf(Style::Confirmation, &language));
     panels_.transition(PanelCode::LanguagePicked);
     box_->raise();
     box_->show();
-    ui.wording.load(
-        [this] { sentence_->setText(ui.wording.text("backText1L"), ui.wording.format(Style::Confirmation)); });
 }
 
 void LanguageList::confirm() {
-    preferences_.confirmLanguage(ui.wording.language());
+    preferences_.confirmLanguage(picked_->name);
     panels_.dismiss(PanelCode::Languages);
-    ui.wording.translate();
+    ui.wording.translate(picked_->name);
 }
 
 }  // namespace qx

@@ -44,7 +44,8 @@ void PanelLayer::attach(PanelCode code, PanelParts parts) {
 
 void PanelLayer::transition(PanelCode code) {
     panelCode_ = code;
-    ui.clock.tween(ui.pageRoot, {&Node::setY, ui.pageRoot.y(), 0, kScrollToTopFrames}, [this] {
+    ui.clock.stop(scrollToTop_);
+    scrollToTop_ = ui.clock.tween(ui.pageRoot, {&Node::setY, ui.pageRoot.y(), 0, kScrollToTopFrames}, [this] {
         for (Panel& panel : panels_) {
             if (panelCode_ == panel.motion->code) open(panel);
             if (panelCode_ == closing(panel.motion->code)) close(panel);
@@ -111,6 +112,7 @@ void PanelLayer::open(Panel& panel) {
         node->raise();
         node->show();
     }
+    if (panel.parts.box) panel.parts.box->raise();
     slide(panel, motion.entryX, motion.openX, {});
     if (panel.parts.onOpening) panel.parts.onOpening();
 }

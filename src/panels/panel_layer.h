@@ -40,7 +40,7 @@ public:
     void attach(PanelCode code, PanelParts parts);
 
     PanelCode code() const { return panelCode_; }
-    /// Sets the code and scrolls the page to its top. What then happens depends on the code in force at that moment.
+    /// Sets the code and scrolls the page to its top. Then it takes effect, unless another has been set meanwhile.
     void transition(PanelCode code);
     /// Hides an open panel without a slide.
     void dismiss(PanelCode code);
@@ -72,6 +72,7 @@ private:
 
     std::vector<Panel> panels_;
     PanelCode panelCode_ = PanelCode::None;
+    Clock::TweenId scrollToTop_ = 0;
 };
 
 }  // namespace qx

@@ -15,24 +15,27 @@ const char* keyOf(Notice notice) {
     return notice == Notice::Imaginary ? "imagShow" : "calcShow";
 }
 
+void setLanguage(QJsonObject& values, const QString& language, int state) {
+    values.insert(kLanguageStateKey, state);
+    values.insert(kLanguageKey, language);
+}
+
 }  // namespace
 
 QString Preferences::restoreSettings(const QString& detected) {
-    for (const Notice notice : {Notice::Imaginary, Notice::Calculus}) {
-        if (wants(notice)) store_.set(keyOf(notice), kNoticeWanted);
-    }
-    if (store_.value(kLanguageStateKey) != kLanguageConfirmed || !store_.value(kLanguageKey).isString()) {
-        store_.set(kLanguageStateKey, kLanguageDetected);
-        store_.set(kLanguageKey, detected);
-    }
-    store_.commit();
+    store_.update([detected](QJsonObject& values) {
+        for (const Notice notice : {Notice::Imaginary, Notice::Calculus}) {
+            if (values.value(keyOf(notice)) != kNoticeSwitchedOff) values.insert(keyOf(notice), kNoticeWanted);
+        }
+        if (values.value(kLanguageStateKey) != kLanguageConfirmed || !values.value(kLanguageKey).isString()) {
+            setLanguage(values, detected, kLanguageDetected);
+        }
+    });
     return store_.value(kLanguageKey).toString();
 }
 
 void Preferences::confirmLanguage(const QString& language) {
-    store_.set(kLanguageStateKey, kLanguageConfirmed);
-    store_.set(kLanguageKey, language);
-    store_.commit();
+    store_.update([language](QJsonObject& values) { setLanguage(values, language, kLanguageConfirmed); });
 }
 
 bool Preferences::wants(Notice notice) const {
@@ -40,8 +43,7 @@ bool Preferences::wants(Notice notice) const {
 }
 
 void Preferences::switchOffForGood(Notice notice) {
-    store_.set(keyOf(notice), kNoticeSwitchedOff);
-    store_.commit();
+    store_.update([notice](QJsonObject& values) { values.insert(keyOf(notice), kNoticeSwitchedOff); });
 }
 
 }  // namespace qx

@@ -2,11 +2,24 @@
 
 #include <QJsonArray>
 
+#include <map>
+#include <optional>
+#include <utility>
+
 namespace qx {
 namespace {
 
 constexpr const char* kTitleField = "title";
 constexpr const char* kDataField = "data";
+
+QJsonObject storedFormOf(const SavedGraphEntry& entry) {
+    return {{kTitleField, QString::fromStdString(entry.title)}, {kDataField, QString::fromStdString(entry.data)}};
+}
+
+std::optional<SavedGraphEntry> entryOf(const QJsonValue& stored) {
+    if (!stored[kTitleField].isString()) return std::nullopt;
+    return SavedGraphEntry{stored[kTitleField].toString().toStdString(), stored[kDataField].toString().toStdString()};
+}
 
 }  // namespace
 
@@ -14,37 +27,45 @@ SavedGraphList::SavedGraphList(SettingsStore& store, Kind kind)
     : store_(store),
       listKey_(kind == Kind::Device ? "xmlArray" : "xmlArray2"),
       existsKey_(kind == Kind::Device ? "isxml" : "isxml2") {
-    if (store_.value(existsKey_) != 1) {
-        entries_ = exampleGraphs();
-        this->store();
-        return;
-    }
-    const QJsonArray stored = store_.value(listKey_).toArray();
-    for (const QJsonValue entry : stored) {
-        if (!entry[kTitleField].isString()) continue;
-        entries_.push_back({entry[kTitleField].toString().toStdString(), entry[kDataField].toString().toStdString()});
-    }
+    update([](QJsonArray& list, bool existed) {
+        if (existed || !list.isEmpty()) return;
+        for (const SavedGraphEntry& example : exampleGraphs()) list.append(storedFormOf(example));
+    });
 }
 
-bool SavedGraphList::append(SavedGraphEntry entry) {
-    entries_.push_back(std::move(entry));
-    return store();
-}
-
-void SavedGraphList::clear() {
-    entries_.clear();
-    store();
-}
-
-bool SavedGraphList::store() {
-    QJsonArray list;
-    for (const SavedGraphEntry& entry : entries_) {
-        list.append(QJsonObject{{kTitleField, QString::fromStdString(entry.title)},
-                                {kDataField, QString::fromStdString(entry.data)}});
+std::vector<SavedGraphEntry> SavedGraphList::readEntries() {
+    store_.refresh();
+    std::vector<SavedGraphEntry> entries;
+    const QJsonArray list = store_.value(listKey_).toArray();
+    for (const QJsonValue stored : list) {
+        if (auto entry = entryOf(stored)) entries.push_back(std::move(*entry));
     }
-    store_.set(listKey_, list);
-    store_.set(existsKey_, 1);
-    return store_.commit();
+    return entries;
+}
+
+bool SavedGraphList::append(const SavedGraphEntry& entry) {
+    return update([stored = storedFormOf(entry)](QJsonArray& list, bool) { list.append(stored); });
+}
+
+void SavedGraphList::remove(const std::vector<SavedGraphEntry>& entries) {
+    update([entries](QJsonArray& list, bool) {
+        // Two saves may be alike in everything, so each of `entries` takes only one with it.
+        std::map<SavedGraphEntry, int> unwanted;
+        for (const SavedGraphEntry& entry : entries) ++unwanted[entry];
+        const QJsonArray before = std::exchange(list, {});
+        for (const QJsonValue stored : before) {
+            if (const auto entry = entryOf(stored); entry && unwanted[*entry]-- <= 0) list.append(stored);
+        }
+    });
+}
+
+bool SavedGraphList::update(std::function<void(QJsonArray& list, bool existed)> change) {
+    return store_.update([listKey = listKey_, existsKey = existsKey_, change = std::move(change)](QJsonObject& values) {
+        QJsonArray list = values.value(listKey).toArray();
+        change(list, values.value(existsKey) == 1);
+        values.insert(listKey, list);
+        values.insert(existsKey, 1);
+    });
 }
 
 }  // namespace qx

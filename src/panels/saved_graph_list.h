@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/settings_store.h"
@@ -12,21 +13,22 @@ class SavedGraphList {
 public:
     enum class Kind { Device, Uploaded };
 
-    /// Restores the list, or on a first start seeds it with the examples.
+    /// On a first start, seeds the list with the examples.
     SavedGraphList(SettingsStore& store, Kind kind);
 
-    const std::vector<SavedGraphEntry>& entries() const { return entries_; }
-    /// Tells whether the list reached the device.
-    bool append(SavedGraphEntry entry);
-    void clear();
+    /// As they are stored now, by this program or another.
+    std::vector<SavedGraphEntry> readEntries();
+    /// Tells whether the entry reached the device.
+    bool append(const SavedGraphEntry& entry);
+    /// Whatever else has been saved meanwhile stays.
+    void remove(const std::vector<SavedGraphEntry>& entries);
 
 private:
-    bool store();
+    bool update(std::function<void(QJsonArray& list, bool existed)> change);
 
     SettingsStore& store_;
     const char* listKey_;
     const char* existsKey_;
-    std::vector<SavedGraphEntry> entries_;
 };
 
 struct SavedGraphLists {

@@ -9,8 +9,4 @@ QByteArray readPackageFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void PackageLoader::load(const QString& path, const std::function<void(const QByteArray&)>& onLoaded) {
-    arrival_.startOnce(0, [path, onLoaded] { onLoaded(readPackageFile(path)); });
-}
-
 }  // namespace qx

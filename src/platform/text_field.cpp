@@ -63,9 +63,9 @@ void TextField::setBorder(std::optional<QRgb> colour) {
     if (std::exchange(border_, colour) != colour) contentChanged();
 }
 
-void TextField::makeEditable(Restriction restriction) {
+void TextField::makeEditable(Editor editor) {
     selectable_ = true;
-    restriction_ = std::move(restriction);
+    editor_ = std::move(editor);
     stage().textInput().offerDefault(*this);
 }
 
@@ -79,7 +79,9 @@ void TextField::showFocus(bool focused) {
 }
 
 void TextField::select(int anchor, int caret) {
-    const auto within = [this](int index) { return std::clamp(index, 0, static_cast<int>(text_.size())); };
+    const auto within = [this](int index) {
+        return std::min(std::max(index, lockedLength_), static_cast<int>(text_.size()));
+    };
     if (within(anchor) != anchor_ || within(caret) != caret_) contentChanged();
     anchor_ = within(anchor);
     caret_ = within(caret);
@@ -88,20 +90,6 @@ void TextField::select(int anchor, int caret) {
 
 QString TextField::selectedText() const {
     return text_.mid(std::min(anchor_, caret_), std::abs(caret_ - anchor_));
-}
-
-void TextField::type(const QString& typed) {
-    QString accepted;
-    for (const QChar character : typed) {
-        if (const auto entered = restriction_(character)) accepted += *entered;
-    }
-    if (!accepted.isEmpty()) replaceSelection(accepted);
-}
-
-void TextField::replaceSelection(const QString& text) {
-    const int start = std::min(anchor_, caret_);
-    setText(QString(text_).replace(start, std::abs(caret_ - anchor_), text));
-    setCaret(start + static_cast<int>(text.size()));
 }
 
 int TextField::indexAt(QPointF windowPoint) const {

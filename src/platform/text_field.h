@@ -12,8 +12,14 @@ namespace qx {
 /// A box of text. It keeps copies of its formats, and lays its text out only when that is needed.
 class TextField : public Node {
 public:
-    /// Gives what a character from the keyboard or the clipboard is entered as, or nothing to refuse it.
-    using Restriction = std::function<std::optional<QChar>(QChar)>;
+    /// What a keyboard asks of an editable field. The field's owner decides what becomes of it.
+    struct Edit {
+        enum class Kind { Type, Paste, EraseBefore, EraseAfter, Return };
+
+        Kind kind;
+        QString text;  ///< Typed or pasted.
+    };
+    using Editor = std::function<void(const Edit&)>;
 
     TextField(QSizeF size, const TextFormat& format, QString text = {}, TextFlow flow = TextFlow::Line);
 
@@ -35,9 +41,10 @@ public:
 
     void makeSelectable() { selectable_ = true; }
     /// The first editable field of a stage also takes what is typed while no other has the focus.
-    void makeEditable(Restriction restriction);
+    void makeEditable(Editor editor);
     bool selectable() const { return selectable_; }
-    bool editable() const { return static_cast<bool>(restriction_); }
+    bool editable() const { return static_cast<bool>(editor_); }
+    void edit(const Edit& edit) const { editor_(edit); }
     void takeFocus();
     void showFocus(bool focused);
 
@@ -47,17 +54,14 @@ public:
     void select(int anchor, int caret);
     int anchor() const { return anchor_; }
     QString selectedText() const;
-    /// Replaces the selection by what the restriction lets through of `typed`; does nothing if that is nothing.
-    void type(const QString& typed);
-    void replaceSelection(const QString& text);
+    /// Keeps the caret and the selection behind the first so many characters.
+    void lockStart(int length) { lockedLength_ = length; }
+    int lockedLength() const { return lockedLength_; }
     int indexAt(QPointF windowPoint) const;
 
     QRectF contentBounds() const override;
     QRectF opaqueBounds() const override { return background_ ? box() : QRectF(); }
     void paint(QPainter& painter) const override;
-
-    /// The Return key, in an editable field.
-    std::function<void()> onReturn;
 
 protected:
     bool contains(QPointF point) const override { return box().contains(point); }
@@ -78,7 +82,8 @@ private:
     mutable std::unique_ptr<TextBlock> block_;
 
     bool selectable_ = false;
-    Restriction restriction_;
+    Editor editor_;
+    int lockedLength_ = 0;
     bool focused_ = false;
     int anchor_ = 0;
     int caret_ = 0;

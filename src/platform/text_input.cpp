@@ -13,32 +13,28 @@ void copySelection(const TextField& field) {
     if (const QString text = field.selectedText(); !text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
 
-/// Removes the selection, or else the character on one side of the caret.
-void erase(TextField& field, int side) {
-    if (field.anchor() == field.caret()) field.select(field.caret(), field.caret() + side);
-    field.replaceSelection({});
-}
-
 void edit(TextField& field, const QKeyEvent& event) {
+    using enum TextField::Edit::Kind;
     const auto moveTo = [&](qsizetype index) {
         const int caret = static_cast<int>(index);
         field.select(event.modifiers().testFlag(Qt::ShiftModifier) ? field.anchor() : caret, caret);
     };
-    if (event.matches(QKeySequence::Paste)) return field.type(QGuiApplication::clipboard()->text());
+    if (event.matches(QKeySequence::Paste)) return field.edit({Paste, QGuiApplication::clipboard()->text()});
     if (event.matches(QKeySequence::Cut)) {
         copySelection(field);
-        return field.replaceSelection({});
+        if (field.anchor() != field.caret()) field.edit({EraseBefore});
+        return;
     }
     switch (event.key()) {
         case Qt::Key_Left: return moveTo(field.caret() - 1);
         case Qt::Key_Right: return moveTo(field.caret() + 1);
         case Qt::Key_Home: return moveTo(0);
         case Qt::Key_End: return moveTo(field.text().size());
-        case Qt::Key_Backspace: return erase(field, -1);
-        case Qt::Key_Delete: return erase(field, 1);
+        case Qt::Key_Backspace: return field.edit({EraseBefore});
+        case Qt::Key_Delete: return field.edit({EraseAfter});
         case Qt::Key_Return:
-        case Qt::Key_Enter: return field.onReturn ? field.onReturn() : void();
-        default: return field.type(event.text());
+        case Qt::Key_Enter: return field.edit({Return});
+        default: return field.edit({Type, event.text()});
     }
 }
 
@@ -86,7 +82,7 @@ void TextInput::key(const QKeyEvent& event) {
     }
     if (!field->editable()) {
         // Holding Control on the way to a copy must not take the focus away.
-        if (event.text().isEmpty()) return;
+        if (event.text().isEmpty() && !event.matches(QKeySequence::Paste)) return;
         field = default_;
     }
     if (!field || !mayEdit()) return;

@@ -188,7 +188,8 @@ FullDocumentWriter::FullDocumentWriter(const GraphDocument& document, std::strin
     writeElement(text_, kOuter, kSortColumnElement, nameOf(document.sortColumn, kSortColumns));
     for (const auto& [name, axis] : kPrecisionElements) writeElement(text_, kOuter, name, document.precision.*axis);
     writeElement(text_, kOuter, kPositionElement, kPosition);
-    reserveLarge(text_, text_.size() + expectedPoints * (kPointRoom + label_.size()));
+    reserveLarge(text_,
+                 text_.size() + std::min(expectedPoints * (kPointRoom + label_.size()), kMaxBodySize + kPointRoom));
 }
 
 void FullDocumentWriter::addPoint(Vec3 position, double calculusValue) {

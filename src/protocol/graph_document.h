@@ -39,6 +39,8 @@ public:
     /// z is written only in 3D, and the calculus value only outside 3D and with a label.
     void addPoint(Vec3 position, double calculusValue = 0);
 
+    /// Of the text so far, in bytes.
+    std::size_t size() const { return text_.size(); }
     /// The whole text.
     std::string finish() &&;
 

@@ -164,12 +164,12 @@ std::optional<int> adjustment(const Item& item, const Language* language) {
 
 }  // namespace
 
-TextFormat formatOf(Style style, const Language* sizes, const Language* typeface) {
+TextFormat formatOf(Style style, const Language* language) {
     const StyleRow& row = *std::ranges::find(kStyles, style, &StyleRow::style);
     TextFormat format = row.format;
-    if (sizes && sizes->typeface == Typeface::Thai) format.size += kThaiExtraSize;
-    if (const auto size = adjustment(style, sizes)) format.size = *size;
-    if (typeface) format.typeface = typeface->typeface;
+    if (language && language->typeface == Typeface::Thai) format.size += kThaiExtraSize;
+    if (const auto size = adjustment(style, language)) format.size = *size;
+    if (language) format.typeface = language->typeface;
     const bool chinese =
         format.typeface == Typeface::ChineseSimplified || format.typeface == Typeface::ChineseTraditional;
     if (chinese && row.inkInChinese) format.colour = kInk;

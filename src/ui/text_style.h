@@ -65,9 +65,8 @@ enum class Place {
     CentredNoteY,
 };
 
-/// `style` with the sizes of one language and the typeface of another, which differ while a pick is not confirmed.
-/// Either may be null for a language without rules of its own.
-TextFormat formatOf(Style style, const Language* sizes, const Language* typeface);
+/// `language` may be null for one without rules of its own.
+TextFormat formatOf(Style style, const Language* language);
 
 double coordinateOf(Place place, const Language* language);
 

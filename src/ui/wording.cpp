@@ -4,38 +4,25 @@
 
 #include <utility>
 
+#include "platform/package.h"
+
 namespace qx {
 
-LanguageFile readLanguageFile(const QByteArray& xml) {
+LanguageFile readLanguageFile(const Language& language) {
     LanguageFile texts;
-    QXmlStreamReader reader(xml);
+    QXmlStreamReader reader(readPackageFile(QString("Language/languages/%1/lang.xml").arg(language.folder)));
     reader.readNextStartElement();
     while (reader.readNextStartElement()) {
         const QString key = reader.name().toString();
         texts.insert(key, reader.readElementText());
     }
-    return reader.hasError() ? LanguageFile() : texts;
+    return texts;
 }
 
-void Wording::load(Action onLoaded) {
-    languageFile_.clear();
-    const Language* language = findLanguage(language_);
-    const QString folder = language ? language->folder : "en";
-    loader_.load("Language/languages/" + folder + "/lang.xml",
-                 [this, language, onLoaded = std::move(onLoaded)](const QByteArray& xml) {
-                     languageFile_ = readLanguageFile(xml);
-                     const bool translating = std::exchange(translationWaits_, false);
-                     if (languageFile_.isEmpty()) return;
-                     fonts_ = language;
-                     onLoaded();
-                     if (translating) translate();
-                 });
-}
-
-void Wording::translate() {
-    translationWaits_ = loader_.loading();
-    if (translationWaits_) return;
-    fitted_ = fonts_;
+void Wording::translate(const QString& name) {
+    name_ = name;
+    language_ = findLanguage(name);
+    languageFile_ = readLanguageFile(language_ ? *language_ : languageTable().front());
     for (const Action& row : translationRows_) row();
 }
 
@@ -48,7 +35,7 @@ TextField& Wording::addLabel(Node& parent, const Label& label) {
 }
 
 void Wording::follow(Place place, std::function<void(double)> apply) {
-    translationRows_.emplace_back([this, place, apply = std::move(apply)] { apply(coordinateOf(place, fitted_)); });
+    translationRows_.emplace_back([this, place, apply = std::move(apply)] { apply(coordinateOf(place, language_)); });
     translationRows_.back()();
 }
 

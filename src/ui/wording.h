@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/package.h"
+#include "platform/clock.h"
 #include "platform/text_field.h"
 #include "ui/text_style.h"
 
 namespace qx {
 
-/// The texts of one language by their keys. Empty if `xml` is not well formed.
+/// The texts of one language by their keys.
 using LanguageFile = QHash<QString, QString>;
-LanguageFile readLanguageFile(const QByteArray& xml);
+LanguageFile readLanguageFile(const Language& language);
 
 /// A text field that shows the text of a key.
 struct Label {
@@ -27,24 +27,16 @@ struct Label {
 };
 
 /// The language of the interface: its texts, its formats, and the labels that show them.
-///
-/// A loaded language speaks at once through whatever asks for a `text` or a `format`. The labels, the sizes and the
-/// places follow only with `translate`.
 class Wording {
 public:
-    explicit Wording(Clock& clock) : loader_(clock) {}
-
-    const QString& language() const { return language_; }
+    const QString& language() const { return name_; }
+    /// Applies the language `name` to every label, and to every text and format that is asked for from now on.
     /// A name that is not in the language table speaks English.
-    void setLanguage(const QString& name) { language_ = name; }
-    /// Forgets the present texts and requests those of `language`. Only the last request counts.
-    void load(Action onLoaded);
-    /// Applies the loaded language to every label, or does so as soon as it has arrived.
-    void translate();
+    void translate(const QString& name);
 
-    /// Empty for a key that the file lacks, and while a file is under way.
+    /// Empty for a key that the file lacks, and before the first translation.
     QString text(std::string_view key) const { return languageFile_.value(QString::fromUtf8(key)); }
-    TextFormat format(Style style) const { return formatOf(style, fitted_, fonts_); }
+    TextFormat format(Style style) const { return formatOf(style, language_); }
 
     TextField& addLabel(Node& parent, const Label& label);
     /// Calls `apply` with the coordinate now and after every translation.
@@ -52,12 +44,9 @@ public:
     void followY(Place place, Node& node);
 
 private:
-    QString language_ = "English";
+    QString name_ = "English";
+    const Language* language_ = nullptr;
     LanguageFile languageFile_;
-    const Language* fonts_ = nullptr;
-    const Language* fitted_ = nullptr;
-    PackageLoader loader_;
-    bool translationWaits_ = false;
     std::vector<Action> translationRows_;
 };
 

@@ -111,16 +111,15 @@ TEST(GraphResult, ListsItsHeaderFirstAndStoresItLast) {
     const std::vector<PointRecord> points = {{1, 2}, {3, 4}};
     const GraphResult local = GraphResult::of("Y=X+1", points, kInfinity);
     EXPECT_EQ(local.rows, (List{2, 0, 1}));
-    EXPECT_TRUE(local.isHeader(2));
     EXPECT_EQ(local.points[2], (PointRecord{kInfinity, kInfinity, kInfinity}));
 
     const GraphResult remote = GraphResult::of("Y=X+1", points, std::nullopt);
     EXPECT_EQ(remote.rows, (List{0, 1}));
-    EXPECT_FALSE(remote.isHeader(1));
+    EXPECT_EQ(remote.points, points);
 
     const GraphResult empty = GraphResult::of("Y=X+1", {}, std::nullopt);
     EXPECT_EQ(empty.rows, List{0});
-    EXPECT_TRUE(empty.isHeader(0) && std::isnan(empty.points[0].x));
+    EXPECT_TRUE(std::isnan(empty.points[0].x));
 }
 
 TEST(Precision, IsTheHalvedCellAndKeepsZOutside3D) {

@@ -1,7 +1,36 @@
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "app/scenario.h"
 
 namespace qx {
 namespace {
+
+void paste(User& user, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    user.key(Qt::Key_V, Qt::ControlModifier);
+}
+
+void pressKey(User& user, Qt::Key key, int times, Qt::KeyboardModifiers modifiers = {}) {
+    for (int done = 0; done < times; ++done) user.key(key, modifiers);
+}
+
+TEST(Entry, EveryKeyTypesWhatItShows) {
+    const QStringList rows[] = {{"log", "csc", "sin", "(", ")", "^", "+", "1", "2", "3"},
+                                {"In", "sec", "cos", "|", "ι", "Deg", "-", "4", "5", "6"},
+                                {"π", "cot", "tan", ">=", "=", "X", "*", "7", "8", "9"},
+                                {"e", "a", "<=", "Z", "Y", "/", ".", "0", "(-1)"}};
+    User user;
+    user.openKeypad();
+    for (const QStringList& row : rows) {
+        for (const QString& key : row) {
+            user.tapAt({624, 630});
+            user.tapText(key);
+            // Z means nothing in 2D.
+            EXPECT_EQ(user.state()["field"], key == "log" ? "log[10]" : (key == "Z" ? "" : key));
+        }
+    }
+}
 
 TEST(Entry, ArithmeticReplacesTheTextAndKeepsTheMode) {
     User user;
@@ -105,6 +134,90 @@ TEST(Entry, AKeyboardTypesOnEnglishDevicesOnly) {
     german.openKeypad();
     german.type("1");
     EXPECT_EQ(german.state()["field"], "");
+}
+
+TEST(Entry, PointerKeysAndClipboardEditAtTheCaret) {
+    User user;
+    user.keyIn("sinX+12=Y");
+    pressKey(user, Qt::Key_Left, 6);
+    for (int presses = 0; presses < 2; ++presses) user.tapText("Back");
+    EXPECT_EQ(user.state()["field"], "X+12=Y");
+
+    // From the right end of the field to its left end.
+    user.drag(at::kField, {-695, 0});
+    user.type("a");
+    user.key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(user.state()["field"], "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "X+12=Y");
+
+    paste(user, "cosX+tanX+sinX");
+    user.type("\b");
+    user.key(Qt::Key_Backspace);
+    user.key(Qt::Key_Home);
+    user.key(Qt::Key_Delete);
+    pressKey(user, Qt::Key_Right, 2, Qt::ShiftModifier);
+    paste(user, "sqrt");
+    user.type("9");
+    EXPECT_EQ(user.state()["field"], "9tanX+");
+    EXPECT_EQ(user.state()["warning"], true);
+}
+
+TEST(Entry, NoEditReachesTheStartOfAFunction) {
+    using Edit = void (*)(User&);
+    const std::pair<Edit, const char*> cases[] = {
+        {[](User& user) { user.type("\b\b\b"); }, "Y="},
+        {[](User& user) { user.key(Qt::Key_Home), pressKey(user, Qt::Key_Delete, 3); }, "Y="},
+        {[](User& user) { pressKey(user, Qt::Key_Left, 3), user.type("2"); }, "Y=2X"},
+        {[](User& user) { user.key(Qt::Key_A, Qt::ControlModifier), user.key(Qt::Key_X, Qt::ControlModifier); }, "Y="},
+        {[](User& user) { user.key(Qt::Key_A, Qt::ControlModifier), user.type("2"); }, "Y=2"},
+        {[](User& user) { user.key(Qt::Key_A, Qt::ControlModifier), paste(user, "Y = X^2"); }, "Y=X^2"},
+        {[](User& user) {
+             user.drag({58, 200}, {-55, 0}), user.keyIn("2");
+         },
+         "Y=2X"},
+    };
+    User user;
+    for (const auto& [edit, text] : cases) {
+        user.switchMode(GraphMode::Function);
+        user.keyIn("X");
+        edit(user);
+        EXPECT_EQ(user.state()["field"], text);
+    }
+}
+
+TEST(Entry, EveryExampleCanBeCopiedAndPastedOnAnyDevice) {
+    User user({}, "de");
+    user.use(at::kExamples);
+    std::vector<ShownText> examples = user.texts();
+    std::erase_if(examples,
+                  [](const ShownText& shown) { return !shown.field->selectable() || !shown.text.contains('='); });
+    EXPECT_EQ(examples.size(), 14U);
+    for (const ShownText& example : examples) {
+        user.tap(example.box.center());
+        user.key(Qt::Key_A, Qt::ControlModifier);
+        user.key(Qt::Key_C, Qt::ControlModifier);
+        user.use(at::kHelpClose);
+        user.switchMode(example.box.x() > 500 ? GraphMode::Space : GraphMode::Plane);
+        user.key(Qt::Key_V, Qt::ControlModifier);
+        user.pressEnter();
+        EXPECT_EQ(user.state()["field"].toString().toUpper(), example.text.simplified().remove(' ').toUpper());
+        EXPECT_FALSE(finitePoints(user).empty()) << example.text.toStdString();
+        user.use(at::kExamples);
+    }
+}
+
+TEST(Entry, RepairingARefusedTextDisarmsTheRefusal) {
+    for (const bool pasted : {false, true}) {
+        User user;
+        user.use(at::kZoomIn);
+        user.type("Y=(X\n");
+        pasted ? paste(user, ")") : user.type(")");
+        EXPECT_TRUE(user.state()["errorBox"].isNull());
+        EXPECT_EQ(user.state()["warning"], false);
+        user.keyIn("2");
+        EXPECT_EQ(user.state()["field"], "Y=(X)2");
+        EXPECT_NE(user.shared().view, ViewState());
+    }
 }
 
 TEST(Entry, TheKeypadSlidesInAndIsSwipedAway) {

@@ -1,17 +1,12 @@
 #include <QRegularExpression>
 
 #include "app/scenario.h"
-#include "platform/package.h"
 
 namespace qx {
 namespace {
 
 /// A translation that must be set smaller than this to fit its field is too long.
 constexpr double kSmallestShrink = 0.6;
-
-LanguageFile fileOf(const Language& language) {
-    return readLanguageFile(readPackageFile(QString("Language/languages/%1/lang.xml").arg(language.folder)));
-}
 
 void expectLegible(const User& user, const Language& language) {
     for (const ShownText& shown : user.texts()) {
@@ -66,8 +61,8 @@ void walkThroughEveryScreen(User& user, const Language& language, const Language
 struct EveryLanguage : testing::TestWithParam<Language> {};
 
 TEST_P(EveryLanguage, IsCompleteAndFitsEveryScreen) {
-    const LanguageFile english = fileOf(languageTable().front());
-    const LanguageFile file = fileOf(GetParam());
+    const LanguageFile english = readLanguageFile(languageTable().front());
+    const LanguageFile file = readLanguageFile(GetParam());
     for (const QString& key : english.keys()) {
         EXPECT_FALSE(file[key].isEmpty()) << key.toStdString();
         if (english[key].size() > 40 && GetParam().folder != std::string("en")) {
@@ -85,7 +80,7 @@ TEST(Languages, FormulasInArabicAndPersianRunFromLeftToRight) {
     const QRegularExpression isolated("\u2066([^\u2069]+)\u2069");
     int formulas = 0;
     for (const char* name : {"Arabic", "Persian"}) {
-        for (const QString& text : fileOf(*findLanguage(name))) {
+        for (const QString& text : readLanguageFile(*findLanguage(name))) {
             const TextBlock block(text, {12}, {}, {1e5, 1e3}, TextFlow::Paragraph);
             for (const QRegularExpressionMatch& formula : isolated.globalMatch(text)) {
                 ++formulas;
@@ -99,26 +94,43 @@ TEST(Languages, FormulasInArabicAndPersianRunFromLeftToRight) {
     EXPECT_GT(formulas, 50);
 }
 
-TEST(Languages, APickSpeaksAtOnceButOnlyTheTickRelabelsAndLasts) {
-    const QTemporaryDir data;
-    {
-        User user({.dataDir = data.path()});
-        user.pickLanguage("German");
-        EXPECT_EQ(user.state()["panel"], 111);
-        user.use(at::kLanguageCross);
-        user.use(at::kListBack);
+TEST(Languages, ACancelledPickLeavesNoTrace) {
+    const auto lookAround = [](User& user) {
+        user.use(at::kClear);
         user.enter("X=Y=1");
-        EXPECT_TRUE(user.sees("Examples"));
-        EXPECT_EQ(user.state()["errorBox"], fileOf(*findLanguage("German"))["errorText4"]);
+        const QImage picture = user.shot().copy();
+        user.use(at::kNoticeClose);
+        return picture;
+    };
+    for (const auto& [device, picked] : {std::pair{"en", "Japanese"}, {"en", "Thai"}, {"th", "German"}}) {
+        const QTemporaryDir data;
+        User user({.size = QSize(500, 1500), .dataDir = data.path()}, device);
+        const QImage before = lookAround(user);
+        for (const std::optional<QPointF> cancel : {std::optional(at::kLanguageCross), {{693, 17}}, {}}) {
+            user.pickLanguage(picked);
+            user.frames(User::kSettleFrames);
+            const QString question = readLanguageFile(*findLanguage(picked))["backText1L"];
+            EXPECT_TRUE(user.sees(question));
+            if (cancel) user.use(*cancel);
+            EXPECT_EQ(user.sees(question), !cancel);
+            user.drag({900, 900}, {-150, 0});
+            user.frames(User::kSettleFrames);
+            EXPECT_TRUE(lookAround(user) == before) << picked;
+        }
         EXPECT_EQ(storedSettings(data)["newLanguage"], 0);
-
-        // Two picks and the tick, all before any file has arrived.
-        user.pickLanguage("Spanish");
-        user.tapText("Français");
-        user.use(at::kLanguageTick);
-        EXPECT_TRUE(user.sees("Exemples"));
-        EXPECT_EQ(user.state()["panel"], 0);
     }
+}
+
+TEST(Languages, TheTickConfirmsTheLastOfTwoQuickPicksForGood) {
+    const QTemporaryDir data;
+    User user({.dataDir = data.path()});
+    user.pickLanguage("Spanish");
+    user.frames(2);
+    user.tapText("Français");
+    user.frames(User::kSettleFrames);
+    user.use(at::kLanguageTick);
+    EXPECT_TRUE(user.sees("Exemples"));
+    EXPECT_EQ(user.state()["panel"], 0);
     EXPECT_TRUE(User({.dataDir = data.path()}, "ru").sees("Exemples"));
 }
 

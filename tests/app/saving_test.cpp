@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "app/scenario.h"
 #include "protocol/graph_document.h"
@@ -16,6 +17,27 @@ void pickRow(User& user, QPointF list, int row) {
     user.use({300, 118 + 108 * (row + 0.5)});
 }
 
+/// The equations that the rows of a list show.
+QStringList listed(User& user, QPointF list) {
+    user.use(list);
+    QStringList equations;
+    for (const ShownText& shown : user.texts()) {
+        if (shown.text.contains('\n')) equations << shown.text.section('\n', 1);
+    }
+    user.use(at::kListBack);
+    return equations;
+}
+
+/// What a browser gets for the address that the calculator has opened last.
+QString fetchOpened(const User& user, const RunningServer& server) {
+    const QUrl address(user.state()["opened"].toArray().last().toString());
+    httplib::SSLClient browser(address.host().toStdString(), address.port());
+    browser.set_ca_cert_path(server.certificate().c_str());
+    browser.set_url_encode(false);
+    const auto reply = browser.Get(address.path(QUrl::FullyEncoded).toStdString());
+    return reply ? QString::fromStdString(reply->body) : QString();
+}
+
 /// The marks of the status strip after a save: for the upload and for the device.
 std::pair<bool, bool> saveAndReadTicks(User& user) {
     user.tapAt(at::kSave);
@@ -26,6 +48,14 @@ std::pair<bool, bool> saveAndReadTicks(User& user) {
         return colour.green() > colour.red();
     };
     return {isTick(390), isTick(690)};
+}
+
+/// Starts a calculator of its own that saves so many times and then ends.
+void startSaving(QProcess& program, const QTemporaryDir& data, int saves) {
+    program.start(QUORBITANIX_DRIVE, {"--size", "100x300", "--data-dir", data.path()});
+    program.write("frames 160\n" + QByteArray("tap 50 231\n").repeated(saves));
+    program.closeWriteChannel();
+    program.waitForBytesWritten();
 }
 
 TEST(Saving, AGraphComesBackAfterARestartToTheLastBit) {
@@ -65,12 +95,109 @@ TEST(Saving, TheFinestCurveIsUploadedWholeAndShownUnderItsName) {
 
     const QUrl address(user.state()["opened"][0].toString());
     EXPECT_TRUE(address.path().endsWith("_Y=π+|XD2|.xml")) << address.path().toStdString();
-    httplib::SSLClient browser(address.host().toStdString(), address.port());
-    browser.set_ca_cert_path(server.certificate().c_str());
-    browser.set_url_encode(false);
-    const auto reply = browser.Get(address.path(QUrl::FullyEncoded).toStdString());
-    ASSERT_TRUE(reply);
-    EXPECT_NEAR(QByteArray::fromStdString(reply->body).count("<pointBlack>"), 80'001, 1);
+    EXPECT_NEAR(fetchOpened(user, server).count("<pointBlack>"), 80'001, 1);
+}
+
+TEST(Saving, AnUploadHoldsThePointsOfItsGraph) {
+    RunningServer server;
+    User user(servedBy(server));
+    int row = 2;
+    const auto expectUpload = [&](const QString& third, const QString& nameEnd,
+                                  double (*expected)(double x, double y)) {
+        EXPECT_EQ(saveAndReadTicks(user), std::pair(true, true));
+        pickRow(user, at::kUploadedList, row++);
+        EXPECT_TRUE(QUrl(user.state()["opened"].toArray().last().toString()).path().endsWith(nameEnd));
+        const QString document = fetchOpened(user, server);
+        const QString number = R"(([-\d.]+))";
+        const QRegularExpression point(QString(R"(<xcoor>%1</xcoor>\s*<ycoor>%1</ycoor>\s*%2%1<)").arg(number, third));
+        int count = 0;
+        for (const QRegularExpressionMatch& match : point.globalMatch(document)) {
+            const double x = match.captured(1).toDouble();
+            const double y = match.captured(2).toDouble();
+            ASSERT_NEAR(match.captured(3).toDouble(), expected(x, y), 0.21);
+            ++count;
+        }
+        EXPECT_GT(count, 500);
+        EXPECT_EQ(readDocument(document.toStdString())->view, user.shared().view);
+    };
+    user.switchMode(GraphMode::Function);
+    user.enter("X^2");
+    user.use(at::kPanUp);
+    user.useTool(CalculusTool::DerivativeOfY);
+    expectUpload(R"(<Calculus>y' 1</Calculus>\s*<point>)", "_Y=X^2_y'1.xml", [](double x, double) { return 2 * x; });
+    user.switchMode(GraphMode::Space);
+    user.enter("Z=2X-Y");
+    expectUpload("<zcoor>", "_Z=2X-Y.xml", [](double x, double y) { return 2 * x - y; });
+}
+
+TEST(Saving, AGraphTooDenseForTheServerIsOnlyStored) {
+    RunningServer server;
+    User user(servedBy(server));
+    user.setLevel(3);
+    user.enter("X-X=0");
+    user.tapAt(at::kSave);
+    EXPECT_FALSE(user.app().services.http.busy());
+    EXPECT_EQ(saveAndReadTicks(user), std::pair(false, true));
+}
+
+TEST(Saving, ARowNamesWhatItReopens) {
+    const struct {
+        const char* typed;
+        const char* named;
+    } cases[] = {{"Y=X^2\n+1", "Y=X^2"}, {"Y=(X\n", "Y=(X"}, {"2+3\n", "5"}, {"1/0\n", "1/0"}, {"X+1", ""}};
+    User user;
+    int row = 2;
+    for (const auto& [typed, named] : cases) {
+        user.use(at::kClear);
+        user.type(typed);
+        user.tapAt(at::kSave);
+        user.use(at::kClear);
+        EXPECT_EQ(listed(user, at::kDeviceList).last(), named);
+        pickRow(user, at::kDeviceList, row++);
+        EXPECT_EQ(user.state()["field"], named);
+    }
+}
+
+TEST(Saving, TwoCalculatorsShareTheirGraphs) {
+    const QTemporaryDir data;
+    User first({.dataDir = data.path()});
+    User second({.dataDir = data.path()});
+    const auto save = [](User& user, const char* equation) {
+        user.enter(equation);
+        user.use(at::kSave);
+    };
+    save(first, "X=1");
+    save(second, "X=2");
+    save(first, "X=3");
+    second.pickLanguage("French");
+    second.use(at::kLanguageTick);
+    EXPECT_EQ(listed(second, at::kDeviceList).mid(2), (QStringList{"X=1", "X=2", "X=3"}));
+
+    // Emptying a list takes the rows that it showed, and no others.
+    second.use(at::kDeviceList);
+    second.tapAt(at::kListDelete);
+    save(first, "X=4");
+    second.use(at::kListBack);
+    EXPECT_EQ(listed(first, at::kDeviceList), QStringList{"X=4"});
+    EXPECT_EQ(storedSettings(data)["Language"], "French");
+}
+
+TEST(Saving, TwoProgramsThatSaveAtOnceLoseNothing) {
+    constexpr int kSaves = 20;
+    const QTemporaryDir data;
+    QProcess programs[2];
+    for (QProcess& program : programs) startSaving(program, data, kSaves);
+    for (QProcess& program : programs) ASSERT_TRUE(program.waitForFinished(-1));
+    EXPECT_EQ(storedSettings(data)["xmlArray"].toArray().size(), 2 + 2 * kSaves);
+}
+
+TEST(Saving, ThePrecisionAlongZIsZeroBeforeAnySurface) {
+    const QTemporaryDir data;
+    User user({.dataDir = data.path()});
+    user.enter("X=1");
+    user.switchMode(GraphMode::Space);
+    user.tapAt(at::kSave);
+    EXPECT_TRUE(storedSettings(data)["xmlArray"][2]["data"].toString().contains("<errorZBlack>0<"));
 }
 
 TEST(Saving, TheStripShowsWhatFailed) {
@@ -95,9 +222,9 @@ TEST(Saving, AListIsEmptiedWhenItClosesUnlessThatIsUndone) {
         for (int tap = 0; tap < taps; ++tap) user.tapAt(at::kListDelete);
         user.use(at::kListBack);
     }
-    const User user({.dataDir = data.path()});
-    EXPECT_TRUE(user.app().services.savedGraphs.deviceGraphs.entries().empty());
-    EXPECT_EQ(user.app().services.savedGraphs.uploadedGraphs.entries().size(), 2U);
+    User user({.dataDir = data.path()});
+    EXPECT_EQ(listed(user, at::kDeviceList).size(), 0);
+    EXPECT_EQ(listed(user, at::kUploadedList).size(), 2);
 }
 
 TEST(Saving, SwipingOrScrollingAListPicksNoRow) {
@@ -116,7 +243,7 @@ TEST(Saving, AGraphThatTheServerStillOwesIsSavedWithItsEquation) {
     user.use(at::kRemoteToggle);
     user.type("Y=X^2\n");
     user.tapAt(at::kSave);
-    EXPECT_EQ(readDocument(user.app().services.savedGraphs.deviceGraphs.entries().back().data)->equation, "Y=X^2");
+    EXPECT_EQ(readDocument(user.app().services.savedGraphs.deviceGraphs.readEntries().back().data)->equation, "Y=X^2");
 }
 
 TEST(Saving, AKillWhileSavingLosesNoEarlierGraph) {
@@ -124,8 +251,7 @@ TEST(Saving, AKillWhileSavingLosesNoEarlierGraph) {
     qsizetype saved = 2;
     for (int round = 0; round < 5; ++round) {
         QProcess program;
-        program.start(QUORBITANIX_DRIVE, {"--size", "100x300", "--data-dir", data.path()});
-        program.write("frames 160\n" + QByteArray("tap 50 231\n").repeated(3000));
+        startSaving(program, data, 3000);
         for (int answers = 0; answers < 4 + round; ++answers) {
             while (!program.canReadLine()) ASSERT_TRUE(program.waitForReadyRead());
             program.readLine();

@@ -95,6 +95,12 @@ inline QString settingsFile(const QTemporaryDir& folder) {
     return folder.filePath("Android1.json");
 }
 
+inline void storeSettings(const QTemporaryDir& folder, const QByteArray& json) {
+    QFile file(settingsFile(folder));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(json);
+}
+
 inline QJsonObject storedSettings(const QTemporaryDir& folder) {
     QFile file(settingsFile(folder));
     return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();

@@ -35,11 +35,8 @@ TEST(Startup, FollowsTheDeviceLanguage) {
 
 TEST(Startup, TakesStoredValuesOfTheWrongTypeForAbsent) {
     const QTemporaryDir data;
-    QFile file(settingsFile(data));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"imagShow": "1", "calcShow": 1, "newLanguage": 2, "Language": 7, "isxml": true,
-                   "isxml2": 1, "xmlArray2": [3, {"title": "?"}]})");
-    file.close();
+    storeSettings(data, R"({"imagShow": "1", "calcShow": 1, "newLanguage": 2, "Language": 7, "isxml": true,
+                            "xmlArray2": [3, {"title": "?"}]})");
 
     User user({.dataDir = data.path()}, "sv");
     const QJsonObject stored = storedSettings(data);
@@ -47,7 +44,9 @@ TEST(Startup, TakesStoredValuesOfTheWrongTypeForAbsent) {
     EXPECT_EQ(stored["calcShow"], 1);
     EXPECT_EQ(user.state()["language"], "Swedish");
     EXPECT_EQ(stored["xmlArray"].toArray().size(), 2);
-    EXPECT_EQ(user.app().services.savedGraphs.uploadedGraphs.entries().size(), 1U);
+    // A list that has lost its flag is not seeded over.
+    EXPECT_EQ(stored["xmlArray2"][1]["title"], "?");
+    EXPECT_EQ(stored["isxml2"], 1);
 }
 
 TEST(Layout, ScalesThePageAndLeavesNothingBehind) {

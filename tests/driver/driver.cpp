@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include <cmath>
+
 namespace qx {
 namespace {
 
@@ -97,6 +99,7 @@ QJsonObject Driver::state() const {
     const SharedState& state = all->ui.state;
     const ViewState& view = state.view;
     const std::optional<QString> error = all->notices.error();
+    const Language* picked = all->languageList.picked();
     return {
         {"started", true},
         {"mode", nameOf(state.mode)},
@@ -118,7 +121,7 @@ QJsonObject Driver::state() const {
         {"moving", state.moving},
         {"errorBox", error ? QJsonValue(*error) : QJsonValue()},
         {"region", static_cast<qint64>(all->plot.regionSize())},
-        {"language", all->ui.wording.language()},
+        {"language", picked ? picked->name : all->ui.wording.language()},
         {"opened", QJsonArray::fromStringList(opened_)},
         {"nodes", nodeCount()},
     };
@@ -129,8 +132,9 @@ QJsonArray Driver::points() const {
     if (!screens()) return points;
     const GraphResult& result = *screens()->ui.state.result;
     for (const PointIndex index : result.rows) {
-        if (result.isHeader(index)) continue;
         const PointRecord& point = result.points[index];
+        const bool isHeader = index + 1 == result.points.size() && !std::isfinite(point.x) && !std::isfinite(point.z);
+        if (isHeader) continue;
         const std::optional<double> value = result.calculusValue(index);
         points.append(QJsonArray{point.x, point.y, point.z, value ? QJsonValue(*value) : QJsonValue()});
     }

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <QDir>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -14,24 +15,26 @@
 namespace qx {
 namespace {
 
+bool set(SettingsStore& store, const char* key, const QJsonValue& value) {
+    return store.update([=](QJsonObject& values) { values.insert(key, value); });
+}
+
 TEST(SettingsStore, AFullDiskFailsTheCommitAndLeavesTheOldValues) {
     const QTemporaryDir folder;
     SettingsStore store(folder.filePath("new/folder"), "store");
-    store.set("kept", 1);
-    ASSERT_TRUE(store.commit());
+    ASSERT_TRUE(set(store, "kept", 1));
 
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     const rlimit nearlyFull{1000, before.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &nearlyFull);
-    store.set("kept", QString(5000, 'x'));
-    const bool committed = store.commit();
+    const bool committed = set(store, "kept", QString(5000, 'x'));
     setrlimit(RLIMIT_FSIZE, &before);
 
     EXPECT_FALSE(committed);
     EXPECT_EQ(SettingsStore(folder.filePath("new/folder"), "store").value("kept"), 1);
-    EXPECT_TRUE(store.commit());
+    EXPECT_TRUE(set(store, "other", 1));
     EXPECT_EQ(SettingsStore(folder.filePath("new/folder"), "store").value("kept"), QString(5000, 'x'));
 }
 
@@ -44,8 +47,7 @@ TEST(SettingsStore, UnreadableFilesAreSetAsideAndNeverOverwritten) {
         file.write(content);
         file.close();
         SettingsStore store(folder.path(), "store");
-        store.set("fresh", 1);
-        EXPECT_TRUE(store.commit());
+        EXPECT_TRUE(set(store, "fresh", 1));
     }
     QList<QByteArray> aside;
     for (const QFileInfo& info : QDir(folder.path()).entryInfoList({"store.json.*"})) {
@@ -54,6 +56,22 @@ TEST(SettingsStore, UnreadableFilesAreSetAsideAndNeverOverwritten) {
         aside << file.readAll();
     }
     EXPECT_TRUE(aside == broken);
+}
+
+TEST(SettingsStore, OnlyTheLockOfALivingProgramFailsAWrite) {
+    const QTemporaryDir folder;
+    SettingsStore store(folder.path(), "store");
+    const QString lockPath = folder.filePath("store.json.lock");
+    {
+        QLockFile held(lockPath);
+        ASSERT_TRUE(held.tryLock());
+        EXPECT_FALSE(set(store, "waiting", 1));
+        EXPECT_EQ(store.value("waiting"), 1);
+    }
+    // What a program leaves that is killed before it has written its name.
+    ASSERT_TRUE(QFile(lockPath).open(QIODevice::WriteOnly));
+    EXPECT_TRUE(set(store, "next", 1));
+    EXPECT_EQ(SettingsStore(folder.path(), "store").value("waiting"), 1);
 }
 
 TEST(Device, SpellsLanguagesSoThatTwoLettersNameThem) {
