@@ -1,10 +1,12 @@
 #include "panels/about_page.h"
 
+#include "ui/mode_captions.h"
+
 namespace qx {
 namespace {
 
 constexpr QRgb kBandColours[] = {0xEEAA44, 0xCC8844};
-constexpr const char* kBandNames[] = {"2D", "3D"};
+constexpr const char* kBandNames[] = {kPlaneCaption, kSpaceCaption};
 
 struct AccuracyRow {
     const char* headKey;

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "ui/buttons.h"
+#include "ui/mode_captions.h"
 
 namespace qx {
 namespace {
@@ -42,7 +43,10 @@ struct Column {
     double right;
 };
 
-constexpr Column kColumns[] = {{"2D", kPlaneExamples, 20, 30, 120, 319}, {"3D", kSpaceExamples, 340, 330, 410, 659}};
+constexpr Column kColumns[] = {
+    {kPlaneCaption, kPlaneExamples, 20, 30, 120, 319},
+    {kSpaceCaption, kSpaceExamples, 340, 330, 410, 659},
+};
 
 constexpr int kPictures = 6;
 
