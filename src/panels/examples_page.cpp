@@ -26,7 +26,7 @@ constexpr Example kPlaneExamples[] = {
 
 constexpr Example kSpaceExamples[] = {
     {"yyText8", "Y=X"},
-    {"yyText11", "Z = X^2 + Y^2"},
+    {"yyText11", "Z^2 = X^2 + Y^2"},
     {"yyText12", "X^2 + Y^2 + Z^2 = 8"},
     {"yyText13aa", "(X+1)^2+(Y+1)^2+(Z+1)^2=8"},
     {nullptr, "X = cos((Y^2 + Z^2)^.5)"},
@@ -49,6 +49,7 @@ constexpr Column kColumns[] = {
 };
 
 constexpr int kPictures = 6;
+constexpr ArrowShape kBroadArrow{.width = 70, .waist = 45};
 
 }  // namespace
 
@@ -90,8 +91,8 @@ void ExamplesPage::buildPager() {
         dimUnderPointer(button);
         button.on(Touch::Tap, [this, step] { turn(step); });
     };
-    addButton(30, {Pointing::Left, 23.5, true}, -1);
-    addButton(560, {Pointing::Right, 25.5, true}, 1);
+    addButton(30, {Pointing::Left, 23.5, kBroadArrow}, -1);
+    addButton(560, {Pointing::Right, 25.5, kBroadArrow}, 1);
 }
 
 void ExamplesPage::turn(int step) {
