@@ -29,7 +29,8 @@ CalculusBar::CalculusBar(const Context& context, Node& layer2D)
       toggle_(layer2D.add<Shape>(kBarPosition, Box{kButtonSize, kButtonSize}, rgb(kBlue), stroke(0x444444, 1))),
       row_(layer2D.add(kBarPosition)) {
     toggle_.setOpacity(0.5);
-    toggle_.add<TextField>({0, 5}, QSizeF(kButtonSize, 45), kCaptionFormat, "∫y'");
+    // The plot shows through the toggle, but not through its caption.
+    toggle_.add<TextField>({0, 5}, QSizeF(kButtonSize, 45), kCaptionFormat, "∫y'").setOpacity(2);
     toggle_.on(Touch::Tap, [this] {
         toggle_.hide();
         row_.show();

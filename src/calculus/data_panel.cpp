@@ -14,6 +14,7 @@ namespace {
 
 constexpr Box kPanel{200, 560, 10};
 constexpr Glow kPressedGlow{0xEEEEEE, 0.4, 12, 3};
+constexpr ArrowShape kSlimArrow{.waist = 25};
 constexpr const char* kPlainPointsHeader = "∫x'";
 
 Node& addPanel(Node& page) {
@@ -46,10 +47,12 @@ PanelParts DataPanel::parts() const {
 }
 
 void DataPanel::buildPrecision() {
-    precisionGroup_ = &dataPanel_.add();
+    // Red cannot be read on the panel's blue, so it stands on a pale plate that leaves out the close arrow's corner.
+    const QPainterPath plate = polygon({{10, 3}, {147, 3}, {147, 30.7}, {190, 30.7}, {190, 45}, {10, 45}});
+    precisionGroup_ = &dataPanel_.add<Shape>({}, plate, rgb(kSheetWhite));
     auto& caption = ui.wording.addLabel(
         *precisionGroup_,
-        {"err", Style::PrecisionCaption, {10, 0, 140, 28}, TextFlow::Paragraph, "Red denotes potential error"});
+        {"err", Style::PrecisionCaption, {10, 0, 137, 28}, TextFlow::Paragraph, "Red denotes potential error"});
     ui.wording.followY(Place::PrecisionCaptionY, caption);
     for (int column = 0; column < DataGrid::kColumns; ++column) {
         precisions_.at(column) =
@@ -61,9 +64,13 @@ void DataPanel::buildHeaders() {
     auto& band = dataPanel_.add<Shape>({10, 45}, Box{180, 25}, rgb(kNavy));
     for (int column = 0; column < DataGrid::kColumns; ++column) {
         const double gap = column > 0 ? 1 : 0;
-        auto& header = band.add<TextField>({60 * column + gap, 0}, QSizeF(60 - gap, 25), TextFormat());
-        header.on(Touch::Tap, [this, column] { pickColumn(static_cast<Axis>(column)); });
-        headers_.at(column) = &header;
+        auto& cell = band.add<Shape>({60 * column + gap, 0}, Box{60 - gap, 25}, rgb(kBlue));
+        cell.on(Touch::Tap, [this, column] { pickColumn(static_cast<Axis>(column)); });
+        // Black cannot be read on the dark blue of the sorted column, so its caption gets a pale patch.
+        Shape& sortMark = cell.add<Shape>({}, Box{60 - gap, 25}, rgb(0x0000FF));
+        sortMark.add<Shape>({14 - gap / 2, 3}, Box{32, 19, 19}, rgb(kSheetWhite));
+        sortMarks_.at(column) = &sortMark;
+        headers_.at(column) = &cell.add<TextField>({}, QSizeF(60 - gap, 25), TextFormat());
     }
     band.add<Shape>({}, Box{180, 25}, Qt::NoBrush, stroke(kNavy, 1)).setHitArea({});
 }
@@ -79,7 +86,7 @@ void DataPanel::buildPageButtons() {
         });
     };
     using enum Pointing;
-    addButton(10, {{Left, 15.5, true}, {Left, 30.5, true}}, [this] {
+    addButton(10, {{Left, 15.5, kSlimArrow}, {Left, 30.5, kSlimArrow}}, [this] {
         if (const int tenth = fullPages() / 10; pageNumber_ > tenth) pageNumber_ -= tenth;
     });
     addButton(55, {{Left, 23.5}}, [this] {
@@ -90,7 +97,7 @@ void DataPanel::buildPageButtons() {
         if (pageNumber_ <= fullPages()) ++pageNumber_;
         writePrecision();
     });
-    addButton(150, {{Right, 17.5, true}, {Right, 32.5, true}}, [this] {
+    addButton(150, {{Right, 17.5, kSlimArrow}, {Right, 32.5, kSlimArrow}}, [this] {
         if (const int tenth = fullPages() / 10; pageNumber_ < fullPages() - tenth) pageNumber_ += tenth;
     });
 }
@@ -117,7 +124,7 @@ void DataPanel::pickColumn(Axis column) {
 void DataPanel::sortAndWrite() {
     sortColumn_ = std::exchange(sortRequest_, {}).value_or(sortColumn_);
     for (int column = 0; column < DataGrid::kColumns; ++column) {
-        headers_.at(column)->setBackground(static_cast<Axis>(column) == sortColumn_ ? 0x0000FF : kBlue);
+        sortMarks_.at(column)->setVisible(static_cast<Axis>(column) == sortColumn_);
     }
     orderPoints(*listed_, ui.state.mode, sortColumn_, ui.state.precision);
     writePage();

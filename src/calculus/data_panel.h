@@ -40,6 +40,7 @@ private:
     Node* precisionGroup_ = nullptr;
     std::array<TextField*, DataGrid::kColumns> precisions_{};
     std::array<TextField*, DataGrid::kColumns> headers_{};
+    std::array<Node*, DataGrid::kColumns> sortMarks_{};
     TextField* pageLabel_ = nullptr;
 
     std::shared_ptr<GraphResult> listed_;

@@ -1,6 +1,7 @@
 #include "display/mode_tabs.h"
 
 #include "platform/picture.h"
+#include "ui/mode_captions.h"
 
 namespace qx {
 namespace {
@@ -12,9 +13,9 @@ struct ModeTab {
 };
 
 constexpr ModeTab kModeTabs[] = {
-    {GraphMode::Function, "Y=", 1399},
-    {GraphMode::Plane, "2D", 1504},
-    {GraphMode::Space, "3D", 1609},
+    {GraphMode::Function, kFunctionCaption, 1399},
+    {GraphMode::Plane, kPlaneCaption, 1504},
+    {GraphMode::Space, kSpaceCaption, 1609},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ constexpr const char* kAxisNames[] = {"X:  ", "Y:  ", "Z:  "};
 constexpr double kSelectionDelayMs = 100;
 constexpr double kShiftViewUnits = 5;
 constexpr double kStretchStep = 1.01;
+constexpr double kBackingMargin = 5;
 
 /// Opacities multiply, so these show the buttons at 0.9 and 0.625 inside their faint panel.
 constexpr double kPanelOpacity = 0.25;
@@ -37,6 +38,7 @@ void RangeReadout::addRange(Node& readout, Axis axis) {
     const int row = static_cast<int>(axis);
     const double y = 5 + 30 * row;
     const TextFormat format = ui.wording.format(Style::RangeField);
+    backings_.at(row) = &readout.add<Shape>({22 - kBackingMargin, y}, Box{}, rgb(0x001566));
     readout.add<TextField>({20, y}, QSizeF(30, 30), format, kAxisNames[row]);
     for (const int end : {0, 1}) {
         auto& field = readout.add<TextField>({50 + 90.0 * end, y}, QSizeF(85, 25), format, end == 0 ? "-4" : "4");
@@ -75,13 +77,22 @@ void RangeReadout::buildShiftPanel() {
 }
 
 void RangeReadout::writeReadouts() {
-    for (const Axis axis : kAxes) {
-        for (const int end : {0, 1}) {
-            const double bound = worldAt(ui.state.view, axis, end == 0 ? -kWindowReach : kWindowReach);
-            const std::string text = axis == Axis::Z ? shortestText(bound) : fiveDigitText(bound);
-            fieldsOf(axis)[end]->setText(QString::fromStdString(text), ui.wording.format(Style::RangeField));
-        }
+    for (const Axis axis : kAxes) writeRange(axis);
+}
+
+void RangeReadout::writeRange(Axis axis) {
+    for (const int end : {0, 1}) {
+        const double edge = end == 0 ? -kWindowReach : kWindowReach;
+        TextField& field = *fieldsOf(axis)[end];
+        field.setFormat(ui.wording.format(Style::RangeField));
+        // A bound of z is written in full, unless it would have to be set smaller for that.
+        if (axis == Axis::Z) field.setText(QString::fromStdString(shortestText(worldAt(ui.state.view, axis, edge))));
+        if (axis != Axis::Z || field.shrink() < 1)
+            field.setText(QString::fromStdString(readoutAt(ui.state.view, axis, edge)));
     }
+    const TextField& last = *fieldsOf(axis).back();
+    Shape& backing = *backings_.at(static_cast<int>(axis));
+    backing.setBox({last.x() + last.textEnd() + kBackingMargin - backing.x(), 21, 8});
 }
 
 void RangeReadout::select(std::optional<Axis> axis) {

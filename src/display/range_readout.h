@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "display/view_steps.h"
+#include "platform/shape.h"
 #include "ui/buttons.h"
 
 namespace qx {
@@ -21,12 +22,15 @@ public:
 
 private:
     void addRange(Node& readout, Axis axis);
+    void writeRange(Axis axis);
     void buildShiftPanel();
     void select(std::optional<Axis> axis);
     void frame(Axis axis, bool framed);
     std::array<TextField*, 2>& fieldsOf(Axis axis) { return fields_.at(static_cast<int>(axis)); }
 
     std::array<std::array<TextField*, 2>, 3> fields_{};
+    /// Behind each range, so that no edge of the box runs through its figures.
+    std::array<Shape*, 3> backings_{};
     Node* shiftPanel_ = nullptr;
     std::optional<Axis> selected_;
     Timer selection_;

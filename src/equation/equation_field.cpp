@@ -8,7 +8,9 @@
 namespace qx {
 namespace {
 
-constexpr TextFormat kEquationFormat{26, Weight::Bold, 0x333333, Align::Left, Typeface::Equation};
+/// The text begins clear of the warning mark, which overlaps the corner of the field.
+constexpr double kIndent = 26;
+constexpr TextFormat kEquationFormat{26, Weight::Bold, 0x333333, Align::Left, Typeface::Equation, kIndent};
 
 }  // namespace
 

@@ -101,7 +101,7 @@ void InfinityOption::buildCloseButton() {
     auto& close = dialog_.sheet.add<Picture>({200, 320}, "close_button.svg", QSizeF(158, 63));
     close.setScale(0.6);
     ui.wording.followY(Place::DialogCloseY,
-                       ui.wording.addLabel(close, {"closee", Style::DialogClose, {0, 0, 158, 56}}));
+                       ui.wording.addLabel(close, {"closee", Style::DialogClose, {10, 0, 138, 56}}));
     dimWhilePressed(ui.state, close);
     close.on(Touch::Tap, [this] { closeDialog(); });
 }

@@ -1,10 +1,12 @@
 #include "panels/about_page.h"
 
+#include "ui/mode_captions.h"
+
 namespace qx {
 namespace {
 
 constexpr QRgb kBandColours[] = {0xEEAA44, 0xCC8844};
-constexpr const char* kBandNames[] = {"2D", "3D"};
+constexpr const char* kBandNames[] = {kPlaneCaption, kSpaceCaption};
 
 struct AccuracyRow {
     const char* headKey;
@@ -36,9 +38,12 @@ void AboutPage::buildRemedy() {
     auto& mark = ui.wording.addLabel(sheet, {"fText", Style::HelpNote, {10, 40, 90, 30}});
     auto& note = ui.wording.addLabel(sheet, {"fText2", Style::HelpLine, {100, 40, 580, 30}});
     ui.wording.follow(Place::AboutNoteX, [&mark, &note](double x) {
-        mark.setWidth(x - mark.x());
-        note.setX(x);
-        note.setWidth(680 - x);
+        // The mark opens the sentence, at whichever side that begins.
+        const bool mirrored = mark.text().isRightToLeft();
+        mark.setX(mirrored ? 676 - x : 10);
+        mark.setWidth(x - 16);
+        note.setX(mirrored ? 10 : x);
+        note.setWidth((mirrored ? 660 : 680) - x);
     });
 
     sheet.add<Picture>({40, 90}, "remedy_before.png", QSizeF(200, 190));
@@ -88,7 +93,7 @@ void AboutPage::buildParagraphs() {
     wording.followY(
         Place::AboutParagraphY,
         wording.addLabel(sheet, {"fText18ab", Style::HelpParagraph, {20, 0, 640, 102}, TextFlow::Paragraph}));
-    wording.followY(Place::AboutHeadingY, wording.addLabel(sheet, {"fTex2cde", Style::HelpLine, {20, 0, 550, 28}}));
+    wording.followY(Place::AboutHeadingY, wording.addLabel(sheet, {"fTex2cde", Style::HelpLine, {20, 0, 640, 28}}));
     wording.addLabel(sheet, {"fText18cde", Style::HelpParagraph, {20, 818, 640, 148}, TextFlow::Paragraph});
 }
 
@@ -97,10 +102,12 @@ void AboutPage::buildAccuracyTable() {
     constexpr double kRow = 70;
     const TextFormat value = inked(16, Align::Centre);
     Node& table = sheet.add({0, 970});
-    ui.wording.addLabel(table, {"accuracyString", Style::HelpLine, {20, 0, 420, 30}});
+    ui.wording.addLabel(table, {"accuracyString", Style::HelpLine, {20, 0, 640, 30}});
+    Node& legend = table.add();
+    ui.wording.follow(Place::LegendX, [&legend](double x) { legend.setX(x); });
     for (int band = 0; band < 2; ++band) {
-        addText(table, {450, 25.0 * band, 50, 22}, value, kBandNames[band]);
-        table.add<Shape>({500, 25.0 * band}, Box{100, 20}, rgb(kBandColours[band]));
+        addText(legend, {0, 25.0 * band, 50, 22}, value, kBandNames[band]);
+        legend.add<Shape>({50, 25.0 * band}, Box{100, 20}, rgb(kBandColours[band]));
     }
     for (int column = 0; column < 3; ++column) {
         ui.wording.addLabel(

@@ -3,8 +3,8 @@
 namespace qx {
 namespace {
 
-/// The share of a definition's box that its credit line takes.
-constexpr double kCreditHeight = 23;
+/// The share of a definition's box that the line of its link takes.
+constexpr double kLinkLineHeight = 23;
 
 TextField& boxed(TextField& field) {
     field.setBackground(0xD9EED9);
@@ -17,7 +17,7 @@ TextField& boxed(TextField& field) {
 CalculusPage::CalculusPage(const Context& context, PanelLayer& panels)
     : HelpPage(context, panels, PanelCode::CalculusHelp, 976) {
     Wording& wording = ui.wording;
-    wording.addLabel(sheet, {"calText0", Style::CalculusTitle, {30, 10, 550, 40}});
+    wording.addLabel(sheet, {"calText0", Style::CalculusTitle, {30, 10, 623, 40}});
     addDefinition({30, 50, 623, 120}, "calText1", "calText3", "/wiki/Calculus");
     addDefinition({30, 190, 623, 91}, "calText1b", "calText3b", "/wiki/Set_(mathematics)");
 
@@ -40,11 +40,11 @@ CalculusPage::CalculusPage(const Context& context, PanelLayer& panels)
 void CalculusPage::addDefinition(QRectF box, const char* textKey, const char* linkKey, std::string_view article) {
     boxed(addText(sheet, box, {}, {}));
     ui.wording.addLabel(sheet,
-                        {textKey, Style::CalculusText, box.adjusted(0, 0, 0, -kCreditHeight), TextFlow::Paragraph});
+                        {textKey, Style::CalculusText, box.adjusted(0, 0, 0, -kLinkLineHeight), TextFlow::Paragraph});
 
-    const double y = box.bottom() - kCreditHeight;
-    addText(sheet, {30, y, 130, kCreditHeight}, inked(16), "-Wikipedia");
-    auto& link = ui.wording.addLabel(sheet, {linkKey, Style::CalculusLink, {170, y + 2, 150, 40}});
+    const double y = box.bottom() - kLinkLineHeight + 2;
+    addText(sheet, {30, y, 136, kLinkLineHeight}, inked(16, Align::Right), "Wikipedia:");
+    auto& link = ui.wording.addLabel(sheet, {linkKey, Style::CalculusLink, {170, y, 150, 40}});
     const auto rest = [this, &link] { link.setColour(ui.wording.format(Style::CalculusLink).colour); };
     link.on(Touch::Enter, [&link] { link.setColour(0xFAFA0A); });
     link.on(Touch::Leave, rest);

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "ui/buttons.h"
+#include "ui/mode_captions.h"
 
 namespace qx {
 namespace {
@@ -25,7 +26,7 @@ constexpr Example kPlaneExamples[] = {
 
 constexpr Example kSpaceExamples[] = {
     {"yyText8", "Y=X"},
-    {"yyText11", "Z = X^2 + Y^2"},
+    {"yyText11", "Z^2 = X^2 + Y^2"},
     {"yyText12", "X^2 + Y^2 + Z^2 = 8"},
     {"yyText13aa", "(X+1)^2+(Y+1)^2+(Z+1)^2=8"},
     {nullptr, "X = cos((Y^2 + Z^2)^.5)"},
@@ -42,9 +43,13 @@ struct Column {
     double right;
 };
 
-constexpr Column kColumns[] = {{"2D", kPlaneExamples, 20, 30, 120, 319}, {"3D", kSpaceExamples, 340, 330, 410, 659}};
+constexpr Column kColumns[] = {
+    {kPlaneCaption, kPlaneExamples, 20, 30, 120, 319},
+    {kSpaceCaption, kSpaceExamples, 340, 330, 410, 659},
+};
 
 constexpr int kPictures = 6;
+constexpr ArrowShape kBroadArrow{.width = 70, .waist = 45};
 
 }  // namespace
 
@@ -86,8 +91,8 @@ void ExamplesPage::buildPager() {
         dimUnderPointer(button);
         button.on(Touch::Tap, [this, step] { turn(step); });
     };
-    addButton(30, {Pointing::Left, 23.5, true}, -1);
-    addButton(560, {Pointing::Right, 25.5, true}, 1);
+    addButton(30, {Pointing::Left, 23.5, kBroadArrow}, -1);
+    addButton(560, {Pointing::Right, 25.5, kBroadArrow}, 1);
 }
 
 void ExamplesPage::turn(int step) {

@@ -48,7 +48,7 @@ Notices::MessageBox Notices::addBox(double messageWidth) {
     close.setScale(0.4);
     ui.wording.followY(
         Place::NoticeCloseY,
-        ui.wording.addLabel(close, {"closee", Style::NoticeClose, {0, 0, 190, 55}, TextFlow::Line, "Close"}));
+        ui.wording.addLabel(close, {"closee", Style::NoticeClose, {10, 0, 170, 55}, TextFlow::Line, "Close"}));
     dimWhilePressed(ui.state, close);
     close.on(Touch::Tap, [&frame = box.frame] { frame.hide(); });
     return {box.frame, box.sheet, message, close};

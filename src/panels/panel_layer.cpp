@@ -20,13 +20,16 @@ struct PanelLayer::Motion {
 
 namespace {
 
-constexpr double kHelpPageWidth = 1003;
+constexpr PanelLayer::Motion helpPage(PanelCode code) {
+    constexpr double kWidth = 1003;
+    return {code, 0.8, 1.334, 0, -kWidth, 0, -kWidth};
+}
 
 constexpr PanelLayer::Motion kPanels[] = {
     {PanelCode::Languages, 0.4, 1.8, 118, -600, 0, -600},
-    {PanelCode::About, 0.8, 1.334, 0, -kHelpPageWidth, 0, -kHelpPageWidth},
-    {PanelCode::Examples, 0.8, 1.334, 0, -kHelpPageWidth, 0, -kHelpPageWidth},
-    {PanelCode::CalculusHelp, 0.8, 1.334, 0, -kHelpPageWidth, 0, -kHelpPageWidth},
+    helpPage(PanelCode::About),
+    helpPage(PanelCode::Examples),
+    helpPage(PanelCode::CalculusHelp),
     {PanelCode::Data, 0.4, 3.05, 0, 950, 390, 1000},
     {PanelCode::DeviceGraphs, 0.4, 1.8, 118, -600, 0, -600},
     {PanelCode::UploadedGraphs, 0.4, 1.8, 118, -600, 0, -600},

@@ -22,7 +22,8 @@ enum class PanelCode {
 };
 
 constexpr PanelCode closing(PanelCode open) {
-    return static_cast<PanelCode>(static_cast<int>(open) * 11);
+    constexpr int kDigitTwice = 11;
+    return static_cast<PanelCode>(static_cast<int>(open) * kDigitTwice);
 }
 
 /// Something that scrolls up and down, in the units of its y.

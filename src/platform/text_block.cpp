@@ -5,6 +5,7 @@
 
 #include <QGlyphRun>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -21,20 +22,28 @@ constexpr double kArabicLeading = 1.4;
 constexpr double kDescent = 0.22;
 constexpr double kCaretAscent = 0.88;
 constexpr double kEndlessLine = 1e7;
+/// Narrower than a letter of the reference size, so that no break is stepped over.
+constexpr int kWrapStep = kReferenceSize / 6;
 constexpr QRgb kSelectionColour = 0x1155CC;
 
 bool hasArabic(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.direction() == QChar::DirAL; });
 }
 
-/// Character for character the same text, but a formula such as "y = x + 1" cannot be broken at its blanks.
-QString withLineRules(QString text) {
-    for (qsizetype at = 1; at + 1 < text.size(); ++at) {
-        if (text[at - 1] == ' ' && text[at + 1] == ' ' && QStringView(u"=+-").contains(text[at])) {
-            text[at - 1] = text[at + 1] = QChar::Nbsp;
+/// Which characters must stay on the line of the one before them.
+std::vector<bool> tiedCharacters(const QString& text) {
+    // ASCII without blanks, such as "(d/dx)", continued across the blanks of "y = x + 1" and "( )".
+    static const QRegularExpression kFormula(R"([!-~]+(( [=+-] |(?<=\() )[!-~]+)*)");
+    // Chinese may be broken between any two characters, and one or two alone on a last line look lost.
+    static const QRegularExpression kEnding(".{4}$", QRegularExpression::MultilineOption);
+
+    std::vector<bool> tied(text.size() + 1);
+    for (const QRegularExpression& unbroken : {kFormula, kEnding}) {
+        for (const QRegularExpressionMatch& match : unbroken.globalMatch(text)) {
+            std::fill(tied.begin() + match.capturedStart() + 1, tied.begin() + match.capturedEnd(), true);
         }
     }
-    return text.replace('\n', QChar::LineSeparator);
+    return tied;
 }
 
 double letterSize(const TextFormat& format) {
@@ -50,13 +59,14 @@ QFont referenceFont(const TextFormat& format, const TextFormat& base) {
 
 TextBlock::TextBlock(const QString& text, const TextFormat& format, const std::vector<FormatRange>& ranges, QSizeF box,
                      TextFlow flow)
-    : layout_(withLineRules(text), referenceFont(format, format)),
+    : layout_(QString(text).replace('\n', QChar::LineSeparator), referenceFont(format, format)),
       format_(format),
       metrics_(metricsOf(format.typeface)),
       box_(box),
       flow_(flow),
       rightToLeft_(hasArabic(text)) {
     if (rightToLeft_) metrics_.leading = kArabicLeading;
+    if (flow == TextFlow::Paragraph) tied_ = tiedCharacters(text);
 
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setTextDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
@@ -80,7 +90,7 @@ TextBlock::TextBlock(const QString& text, const TextFormat& format, const std::v
 bool TextBlock::breakLines() {
     const double size = letterSize(format_) * shrink_;
     unit_ = size / kReferenceSize;
-    const double width = (box_.width() - 2 * kGutter) / unit_;
+    const double width = (box_.width() - format_.indent - 2 * kGutter) / unit_;
     // A single line that was set smaller keeps its middle, not its top.
     const double sunk = flow_ == TextFlow::Line ? (letterSize(format_) - size) * 0.55 : 0;
     double baseline = kGutter + sunk + (metrics_.ascent - metrics_.leading) * size;
@@ -88,23 +98,38 @@ bool TextBlock::breakLines() {
 
     layout_.beginLayout();
     for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
-        line.setLineWidth(flow_ == TextFlow::Paragraph ? width : kEndlessLine);
+        wrap(line, width);
         baseline += metrics_.leading * size;
-        line.setPosition({kGutter / unit_ + lineLeft(line, width), baseline / unit_ - line.ascent()});
+        line.setPosition(
+            {(format_.indent + kGutter) / unit_ + lineLeft(line, width), baseline / unit_ - line.ascent()});
         widest = std::max(widest, line.naturalTextWidth());
     }
     layout_.endLayout();
 
     const bool tooTall = flow_ == TextFlow::Paragraph && baseline + kDescent * size > box_.height();
-    return widest * unit_ <= box_.width() - kGutter && !tooTall;
+    return widest * unit_ <= box_.width() - format_.indent - kGutter && !tooTall;
+}
+
+/// Ends a paragraph's line at the last break within `width` that is not tied, or else at the first one beyond.
+void TextBlock::wrap(QTextLine& line, double width) const {
+    if (flow_ != TextFlow::Paragraph) return line.setLineWidth(kEndlessLine);
+    const auto endsWell = [&](double trial) {
+        line.setLineWidth(trial);
+        return !tied_[line.textStart() + line.textLength()];
+    };
+    for (int less = 0; less < width; less += kWrapStep) {
+        if (endsWell(width - less)) return;
+    }
+    while (!endsWell(width)) width += kWrapStep;
 }
 
 double TextBlock::lineLeft(const QTextLine& line, double width) const {
     const double spare = width - line.naturalTextWidth();
     switch (format_.align) {
-        case Align::Left: return rightToLeft_ && flow_ == TextFlow::Paragraph ? spare : 0;
+        case Align::Left: return 0;
         case Align::Centre: return spare / 2;
         case Align::Right: return spare;
+        case Align::Start: return rightToLeft_ ? spare : 0;
     }
     return 0;
 }

@@ -10,7 +10,8 @@
 
 namespace qx {
 
-enum class Align { Left, Centre, Right };
+/// `Start` is the side at which the text begins: the right for Arabic letters, and otherwise the left.
+enum class Align { Left, Centre, Right, Start };
 enum class Weight { Plain, Bold };
 
 struct TextFormat {
@@ -19,6 +20,7 @@ struct TextFormat {
     QRgb colour = 0x000000;
     Align align = Align::Left;
     Typeface typeface = Typeface::Standard;
+    double indent = 0;  ///< Room that stays free at the left of the box.
 
     bool operator==(const TextFormat&) const = default;
 };
@@ -32,7 +34,7 @@ struct FormatRange {
 
 enum class TextFlow {
     Line,       ///< Not wrapped, and set smaller if it is too wide.
-    Paragraph,  ///< Wrapped between words, and set smaller if it is too tall.
+    Paragraph,  ///< Wrapped between words but not inside a formula, and set smaller if it is too tall.
     Clipped,    ///< Neither wrapped nor set smaller.
 };
 
@@ -54,9 +56,11 @@ public:
 
 private:
     bool breakLines();
+    void wrap(QTextLine& line, double width) const;
     double lineLeft(const QTextLine& line, double width) const;
 
     QTextLayout layout_;
+    std::vector<bool> tied_;  ///< For each character of a paragraph, whether no line may begin with it.
     TextFormat format_;
     TypefaceMetrics metrics_;
     QSizeF box_;

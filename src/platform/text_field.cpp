@@ -134,10 +134,9 @@ void TextField::layoutChanged() {
 
 void TextField::scrollToCaret() {
     const double caretX = block().caretAt(caret_).x();
-    const double endX = block().caretAt(static_cast<int>(text_.size())).x();
     const double reach = size_.width() - kCaretMargin;
-    const double showingCaret = std::clamp(scroll_, caretX - reach, caretX - kCaretMargin);
-    const double scroll = std::clamp(showingCaret, 0.0, std::max(0.0, endX - reach));
+    const double showingCaret = std::clamp(scroll_, caretX - reach, caretX - kCaretMargin - format_.indent);
+    const double scroll = std::clamp(showingCaret, 0.0, std::max(0.0, textEnd() - reach));
     if (std::exchange(scroll_, scroll) != scroll) contentChanged();
 }
 

@@ -38,6 +38,8 @@ public:
     /// Nothing is cut off and no glyph is missing.
     bool fits() const { return block().fitsBox() && block().hasAllGlyphs(); }
     double shrink() const { return block().shrink(); }
+    /// The x behind the last character, however far the text is scrolled.
+    double textEnd() const { return block().caretAt(static_cast<int>(text_.size())).x(); }
 
     void makeSelectable() { selectable_ = true; }
     /// The first editable field of a stage also takes what is typed while no other has the focus.

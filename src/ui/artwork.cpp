@@ -15,10 +15,12 @@ QLinearGradient downwards(QRgb from, QRgb to) {
 }
 
 void addArrowhead(Node& button, const Arrowhead& arrowhead) {
-    const double notch = arrowhead.slim ? 0 : 10;
+    const double barbs = arrowhead.shape.width / 2;
+    const QPainterPath path = polygon({{-barbs, 0}, {barbs, -50}, {arrowhead.shape.waist - barbs, 0}, {barbs, 50}});
     const QPen outline(downwards(kBlue, 0x111122), 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    auto& glyph = button.add<Shape>({arrowhead.centre, 25}, polygon({{-25, 0}, {25, -50}, {notch, 0}, {25, 50}}),
-                                    downwards(0x112244, 0x0055DD), outline);
+    // Without a pale rim, the lower half would melt into the blue of the button.
+    auto& glyph = button.add<Shape>({arrowhead.centre, 25}, path, Qt::NoBrush, stroke(kSheetWhite, 13));
+    glyph.add<Shape>({}, path, downwards(0x112244, 0x0055DD), outline);
     glyph.setScale(0.34);
     if (arrowhead.pointing == Pointing::Right) glyph.setScaleX(-0.34);
 }

@@ -30,11 +30,17 @@ Shape& addWarningTriangle(Node& parent, QPointF position, double scale, QRgb out
 
 enum class Pointing { Left, Right };
 
+/// The lengths from the tip of an arrowhead 100 units high to its barbs and to its notch.
+struct ArrowShape {
+    double width = 50;
+    double waist = 35;
+};
+
 /// A notched arrowhead on a glowing button; `centre` is where its middle lies across the button.
 struct Arrowhead {
     Pointing pointing;
     double centre;
-    bool slim = false;
+    ArrowShape shape = {};
 };
 
 constexpr Glow kRestingGlow{0xFFFFFF, 0.4, 24, 2};

@@ -46,27 +46,27 @@ constexpr StyleRow kStyles[] = {
     {MenuHalf, {60, Bold, 0x000000, Centre}, true},
     {ListRow, {22, Plain, 0xFFFFFF, Left}},
     {Confirmation, {70, Plain, kInk, Centre}},
-    {HelpNote, {20, Bold, 0xDD0000, Left}},
-    {HelpLine, {20, Bold, kInk, Left}},
+    {HelpNote, {20, Bold, 0xDD0000, Start}},
+    {HelpLine, {20, Bold, kInk, Start}},
     {HelpWord, {20, Bold, kInk, Centre}},
-    {HelpParagraph, {14, Bold, kInk, Left}},
+    {HelpParagraph, {14, Bold, kInk, Start}},
     {HelpHead, {25, Bold, kInk, Centre}},
     {ExampleName, {18, Bold, kInk, Left}},
-    {CalculusTitle, {30, Bold, kInk, Left}},
-    {CalculusText, {12, Bold, kInk, Left}},
+    {CalculusTitle, {30, Bold, kInk, Start}},
+    {CalculusText, {12, Bold, kInk, Start}},
     {CalculusLink, {16, Bold, 0x0000DD, Left}},
     {CalculusNote, {16, Bold, 0x0000DD, Centre}},
-    {CalculusExplanation, {10, Bold, kInk, Left}},
+    {CalculusExplanation, {10, Bold, kInk, Start}},
 };
 
 constexpr std::pair<Place, int> kPlaces[] = {
-    {KeyCaptionY, 6},       {DialogCloseY, 7},    {PrecisionCaptionY, 2}, {NoticeCloseY, 5},       {AboutCaptionY, 20},
-    {MenuCaptionY, 20},     {SaveCaptionY, 20},   {LinkCaptionY, 20},     {HalfCaptionY, 26},      {AboutNoteX, 100},
-    {AboutParagraphY, 690}, {AboutHeadingY, 790}, {ToolNameY, 450},       {ToolExplanationY, 475}, {ClosingNoteY, 665},
-    {CentredNoteX, 30},     {CentredNoteY, 370},
+    {KeyCaptionY, 6},       {DialogCloseY, 7},    {PrecisionCaptionY, 2}, {NoticeCloseY, 5},  {AboutCaptionY, 20},
+    {MenuCaptionY, 20},     {SaveCaptionY, 20},   {LinkCaptionY, 20},     {HalfCaptionY, 26}, {AboutNoteX, 100},
+    {AboutParagraphY, 690}, {AboutHeadingY, 790}, {LegendX, 450},         {ToolNameY, 450},   {ToolExplanationY, 475},
+    {ClosingNoteY, 665},    {CentredNoteX, 30},   {CentredNoteY, 370},
 };
 
-/// Thai letters need this much more size to be read, unless its row says otherwise.
+/// Thai letters need this much more size to be read. Its row lists the captions for which that is too little.
 constexpr int kThaiExtraSize = 8;
 
 using Item = std::variant<Style, Place>;
@@ -88,7 +88,7 @@ struct LanguageFit {
 // clang-format off
 constexpr LanguageFit kFits[] = {
     {"Afrikaans",   {7, 7, 20, 18, 14, 18}, {{CentredNoteX, 20}}},
-    {"Arabic",      {6, 5, 20, 20, 14, 21}, {{DialogCloseY, 3}}},
+    {"Arabic",      {6, 5, 20, 20, 14, 21}, {{DialogCloseY, 3}, {LegendX, 10}}},
     {"Belarusian",  {6, 9, 20, 16, 10, 18}, {{NoticeClose, 32}, {DialogClose, 32}, {MenuHalf, 56}, {HalfCaptionY, 28},
                                         {ClosingNoteY, 675}, {CentredNoteY, 367}}},
     {"Bulgarian",   {7, 7, 16, 16, 12, 18}},
@@ -126,7 +126,7 @@ constexpr LanguageFit kFits[] = {
     {"Lithuanian",  {6, 6, 18, 18, 12, 21}, {{ExampleName, 16}}},
     {"Malay",       {7, 5, 18, 18, 12, 19}, {{ClosingNoteY, 675}}},
     {"Norwegian",   {7, 6, 20, 20, 12, 21}},
-    {"Persian",     {6, 5, 20, 20, 12, 21}},
+    {"Persian",     {6, 5, 20, 20, 12, 21}, {{LegendX, 10}}},
     {"Polish",      {8, 9, 18, 18, 12, 18}, {{MenuHalf, 56}, {NoticeClose, 34}, {DialogClose, 34}}},
     {"Portugeuse",  {6, 5, 18, 16, 12, 21}, {{MenuHalf, 58}}},
     {"Romanian",    {7, 7, 18, 18, 12, 18}},
@@ -139,7 +139,9 @@ constexpr LanguageFit kFits[] = {
     {"Spanish",     {7, 5, 18, 18, 12, 19}, {{CentredNoteY, 373}}},
     {"Swahili",     {6, 7, 16, 16, 12, 21}},
     {"Swedish",     {6, 5, 20, 20, 12, 21}},
-    {"Thai",        {6, 5, 28, 28, 22, 29}, {{Precision, 12}, {PrecisionCaption, 10}, {CentredNoteY, 365}}},
+    {"Thai",        {6, 5, 28, 28, 22, 29}, {{Precision, 18}, {PrecisionCaption, 17}, {CentredNoteY, 365},
+                                        {MenuEntry, 108}, {MenuAction, 100}, {MenuHalf, 86}, {ViewCaption, 72},
+                                        {NoticeClose, 56}, {DialogClose, 56}}},
     {"Turkish",     {6, 7, 18, 18, 14, 21}},
     {"Ukranian",    {7, 6, 16, 16, 14, 19}, {{MenuHalf, 56}, {HalfCaptionY, 28}, {NoticeClose, 36}, {DialogClose, 36},
                                         {ClosingNoteY, 675}}},

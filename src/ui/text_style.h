@@ -58,6 +58,7 @@ enum class Place {
     AboutNoteX,
     AboutParagraphY,
     AboutHeadingY,
+    LegendX,
     ToolNameY,
     ToolExplanationY,
     ClosingNoteY,

@@ -172,7 +172,7 @@ TEST(Entry, NoEditReachesTheStartOfAFunction) {
         {[](User& user) { user.key(Qt::Key_A, Qt::ControlModifier), user.type("2"); }, "Y=2"},
         {[](User& user) { user.key(Qt::Key_A, Qt::ControlModifier), paste(user, "Y = X^2"); }, "Y=X^2"},
         {[](User& user) {
-             user.drag({58, 200}, {-55, 0}), user.keyIn("2");
+             user.drag({70, 180}, {-67, 0}), user.keyIn("2");
          },
          "Y=2X"},
     };

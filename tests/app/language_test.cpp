@@ -73,6 +73,25 @@ TEST_P(EveryLanguage, IsCompleteAndFitsEveryScreen) {
     walkThroughEveryScreen(user, GetParam(), file);
 }
 
+TEST_P(EveryLanguage, BreaksNoFormulaAndLeavesNoCharacterAloneAtAnyWidth) {
+    const LanguageFile file = readLanguageFile(GetParam());
+    const std::pair<const char*, QString> formulas[] = {
+        {"fText18cde", "1 - 3 + 7"},      {"fText18ab", "1/3200"},     {"calText505", "(d/dx)"},
+        {"calText6", "x' = 1/(2(y^.5))"}, {"calText7", "y' = -(x/y)"}, {"errorText6", "'( )'"},
+        {"errorText3", "9=X^2+Y^2"},      {"imagTextz", "-1^(1/2)"},   {"errorText16", file["errorText16"].right(3)},
+    };
+    for (const auto& [key, formula] : formulas) {
+        const int first = static_cast<int>(file[key].lastIndexOf(formula));
+        ASSERT_GE(first, 0) << key;
+        const int last = first + static_cast<int>(formula.size()) - 1;
+        for (int width = 90; width <= 210; width += 15) {
+            const TextBlock block(file[key], {.typeface = GetParam().typeface}, {}, QSizeF(width, 1e4),
+                                  TextFlow::Paragraph);
+            EXPECT_EQ(block.caretAt(first).y(), block.caretAt(last).y()) << key << " at " << width;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, testing::ValuesIn(languageTable().begin(), languageTable().end()),
                          [](const auto& row) { return row.param.name; });
 

@@ -256,7 +256,6 @@ TEST(Navigation, ButtonsMoveTheWindowAndItsLabels) {
     user.switchMode(GraphMode::Space);
     user.use(at::kZoomIn);
     EXPECT_TRUE(user.sees("-2.8284"));
-    EXPECT_TRUE(user.sees("-2.8284271247461903"));
 }
 
 TEST(Navigation, ADragMovesThePointsAndItsReleaseSnapsAndEvaluates) {

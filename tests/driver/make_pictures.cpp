@@ -63,7 +63,20 @@ QImage pole(bool filtered) {
         user.use(at::kInfinityButton);
         user.use(at::kInfinityConfirm);
     }
+    // The false line lies on the y axis, so the axis is moved out of sight.
+    user.app().ui.state.view.panX = 100;
+    user.app().plot.followView();
     return barePlot(user, kPlot);
+}
+
+/// `picture`, with a signal colour wherever it differs from `other`.
+QImage withDifferenceMarked(QImage picture, const QImage& other) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != other.pixel(x, y)) picture.setPixelColor(x, y, QColor(0xFFE600));
+        }
+    }
+    return picture;
 }
 
 void sineWithDerivatives(User& user) {
@@ -84,8 +97,9 @@ void makeHelpPictures(const QString& art) {
     save(curve("Y=3sin(24X)", 5), art + "remedy_before.png", 420);
     save(curve("Y=3sin(24X)", 5, {at::kWiden, at::kWiden, at::kWiden, at::kWiden, at::kWiden, at::kWiden}),
          art + "remedy_after.png", 420);
-    save(pole(false), art + "pole_with_line.png", 480);
-    save(pole(true), art + "pole_without_line.png", 480);
+    const QImage filtered = pole(true);
+    save(withDifferenceMarked(pole(false), filtered), art + "pole_with_line.png", 480);
+    save(filtered, art + "pole_without_line.png", 480);
 
     User user;
     user.enter("Y=X^2-2.5");

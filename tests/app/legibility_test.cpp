@@ -1,0 +1,119 @@
+#include <map>
+
+#include "app/scenario.h"
+
+namespace qx {
+namespace {
+
+/// The topmost text that reads so.
+ShownText shownText(const User& user, const QString& text) {
+    const std::vector<ShownText> shown = user.texts();
+    const auto found = std::find_if(shown.rbegin(), shown.rend(), [&](const auto& each) { return each.text == text; });
+    if (found == shown.rend()) throw std::runtime_error("no text reads " + text.toStdString());
+    return *found;
+}
+
+double luminance(const QColor& colour) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+/// The contrast ratio that most pixels of a text's letters have to what lies behind them.
+double contrastOf(User& user, const QString& text) {
+    const QRect box = shownText(user, text).box.toRect();
+    auto& field = dynamic_cast<TextField&>(*user.stage().root().nodeAt(box.center()));
+    const QImage written = user.shot().copy(box);
+    field.setText({});
+    const QImage blank = user.shot().copy(box);
+    field.setText(text);
+
+    std::map<long, int> pixelsByTenths;
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            if (written.pixel(x, y) == blank.pixel(x, y)) continue;
+            const double ratio = (luminance(written.pixel(x, y)) + 0.05) / (luminance(blank.pixel(x, y)) + 0.05);
+            ++pixelsByTenths[std::lround(10 * std::max(ratio, 1 / ratio))];
+        }
+    }
+    const auto commonest = std::ranges::max_element(pixelsByTenths, {}, [](const auto& row) { return row.second; });
+    return commonest == pixelsByTenths.end() ? 1 : static_cast<double>(commonest->first) / 10;
+}
+
+TEST(Legibility, CaptionsOnBlueStandOutByThreeToOne) {
+    User user;
+    user.enter("Y=X");
+    EXPECT_GE(contrastOf(user, "∫y'"), 3);
+    user.use(at::kData);
+    for (const char* text : {"Potential Error", "0.020000", "x", "y"}) EXPECT_GE(contrastOf(user, text), 3) << text;
+}
+
+TEST(Legibility, TheWarningMarkLeavesTheFirstCharacterFree) {
+    User user;
+    const auto inkOfTheStart = [&] {
+        user.key(Qt::Key_Home);
+        const QImage start = user.picture({12, 165, 150, 70});
+        int ink = 0;
+        for (int y = 0; y < start.height(); ++y) {
+            for (int x = 0; x < start.width(); ++x) ink += QColor(start.pixel(x, y)) == QColor(0x333333) ? 1 : 0;
+        }
+        user.key(Qt::Key_End);
+        return ink;
+    };
+    user.keyIn("(X+1)=Y");
+    ASSERT_EQ(user.state()["warning"], false);
+    const int uncovered = inkOfTheStart();
+
+    // Faulty, and so long that the field has to scroll back to its start.
+    user.keyIn(QString("+X").repeated(30) + "+");
+    ASSERT_EQ(user.state()["warning"], true);
+    EXPECT_EQ(inkOfTheStart(), uncovered);
+}
+
+TEST(Legibility, TheRangesOfSpaceAreClearOfTheBoxAndNeverSetSmaller) {
+    User user;
+    user.switchMode(GraphMode::Space);
+    user.enter("Z=X");
+    const auto isEdge = [](const QColor& colour) { return colour.red() > 150; };
+    EXPECT_TRUE(showsNear(user, {700, 390}, isEdge));
+    EXPECT_FALSE(showsNear(user, {310, 390}, isEdge)) << "between the bounds of y";
+
+    EXPECT_TRUE(user.sees("-4"));
+    user.use(at::kZoomIn);
+    EXPECT_EQ(std::ranges::count(user.texts(), QString("-2.8284"), &ShownText::text), 3);
+}
+
+TEST(Legibility, ArabicHeadingsAndTheNoteBeginAtTheRight) {
+    User user({}, "ar");
+    user.use(at::kAbout);
+    const auto label = [&](const char* key) { return shownText(user, user.app().ui.wording.text(key)); };
+    const auto beginning = [&](const char* key) {
+        const QRect box = label(key).box.toRect();
+        const QImage& window = user.shot();
+        for (int x = box.right(); x > box.left(); --x) {
+            for (int y = box.top(); y < box.bottom(); ++y) {
+                if (qGreen(window.pixel(x, y)) < 128) return x;
+            }
+        }
+        return 0;
+    };
+    for (const char* key : {"fText4", "fText", "fTex2cde"})
+        EXPECT_NEAR(beginning(key), beginning("fText18cde"), 6) << key;
+    EXPECT_LE(label("fText2").box.right(), label("fText").box.left());
+}
+
+TEST(HelpPages, TheExampleNamedConeIsOne) {
+    User user;
+    user.use(at::kExamples);
+    const std::vector<ShownText> shown = user.texts();
+    QString equation = shown.at(std::ranges::find(shown, QString("Cone"), &ShownText::text) - shown.begin() + 1).text;
+    user.use(at::kHelpClose);
+    user.switchMode(GraphMode::Space);
+    user.enter(equation.remove(' '));
+
+    const std::vector<PointRecord> points = finitePoints(user);
+    ASSERT_GT(points.size(), 100U);
+    for (const PointRecord& p : points) ASSERT_NEAR(std::abs(p.z), std::hypot(p.x, p.y), 0.3);
+}
+
+}  // namespace
+}  // namespace qx
