@@ -54,6 +54,7 @@ constexpr CalculusCase kCalculusCases[] = {
 void timeCalculus(benchmark::State& state, const CalculusCase& subject) {
     SampledGraph graph("Y=sinX", GraphMode::Function, kFinestAccuracy);
     const Axis column = isOverX(subject.tool) ? Axis::X : Axis::Y;
+    orderFunctionFor(graph.result, subject.tool, graph.precision);
     const std::vector<PointIndex> curveRows = graph.result.rows;
     for ([[maybe_unused]] auto iteration : state) {
         graph.result.rows = curveRows;

@@ -37,7 +37,7 @@ constexpr Graph kGraphs[] = {
     {"ripple", GraphMode::Space, "X=cos((Y^2+Z^2)^.5)"},
 };
 
-/// The first is just small enough to be uploaded.
+/// The first is small enough to be uploaded.
 constexpr Graph kDenseGraphs[] = {
     {"gyroid", GraphMode::Space, "sinXcosY+sinYcosZ+sinZcosX=0"},
     {"lattice", GraphMode::Space, "sin(9XYZ)=0"},

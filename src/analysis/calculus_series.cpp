@@ -46,17 +46,19 @@ std::vector<Sample> samplesOf(const GraphResult& curve, bool overX) {
 
 }  // namespace
 
-CalculusSeries::CalculusSeries(CalculusTool tool, GraphMode mode, GraphResult& curve, Vec3 precision,
+void orderFunctionFor(GraphResult& curve, CalculusTool tool, Vec3 precision) {
+    if (tool != CalculusTool::DerivativeOfX) return;
+    // The header record would start the run in mid-curve, and leave a seam there.
+    std::erase_if(curve.rows, [&](PointIndex row) { return std::isnan(curve.points[row].x); });
+    orderPoints(curve, GraphMode::Function, Axis::Y, precision);
+}
+
+CalculusSeries::CalculusSeries(CalculusTool tool, GraphMode mode, const GraphResult& curve, Vec3 precision,
                                const ViewState& view)
     : tool_(tool),
       isFunction_(mode == GraphMode::Function),
       pairRule_(pairRuleFor(isFunction_, isOverX(tool), precision, view)) {
     if (!isFunction_) gap_ = kPlaneGap * (isOverX(tool) ? precision.x : precision.y);
-    if (isFunction_ && tool == CalculusTool::DerivativeOfX) {
-        // The header record would start the run in mid-curve, and leave a seam there.
-        std::erase_if(curve.rows, [&](PointIndex row) { return std::isnan(curve.points[row].x); });
-        orderPoints(curve, mode, Axis::Y, precision);
-    }
 
     std::vector<Sample> samples = samplesOf(curve, isOverX(tool));
     if (isDerivative(tool)) {

@@ -30,13 +30,16 @@ constexpr bool isOverX(CalculusTool tool) {
     return tool == CalculusTool::DerivativeOfY || tool == CalculusTool::IntegralOfY;
 }
 
+/// Takes the rows of y = f(x) from their order by x into the one that `tool` needs.
+void orderFunctionFor(GraphResult& curve, CalculusTool tool, Vec3 precision);
+
 /// The successive derivatives or running integrals of one curve, each computed from the one before.
 /// The series keeps its own lists, so the table may be re-ordered between two orders.
 class CalculusSeries {
 public:
-    /// `mode` is `Function` or `Plane`, and `curve` was sampled in `view`. The rows of y = f(x) must be ordered by x,
-    /// and those of a 2D curve by the tool's variable; see `isOverX`.
-    CalculusSeries(CalculusTool tool, GraphMode mode, GraphResult& curve, Vec3 precision, const ViewState& view);
+    /// `mode` is `Function` or `Plane`, and `curve` was sampled in `view`. The rows of a 2D curve must be ordered by
+    /// the tool's variable (see `isOverX`), and those of y = f(x) by `orderFunctionFor`.
+    CalculusSeries(CalculusTool tool, GraphMode mode, const GraphResult& curve, Vec3 precision, const ViewState& view);
 
     /// The highest order computed so far.
     int order() const { return order_; }

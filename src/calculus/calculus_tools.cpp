@@ -130,6 +130,7 @@ void CalculusTools::beginSeries(CalculusTool tool) {
     for (const CalculusTool other : kCalculusTools) {
         if (other != tool) switchOff(other);
     }
+    if (ui.state.mode == GraphMode::Function) orderFunctionFor(*ui.state.result, tool, ui.state.precision);
     series_.emplace(tool, ui.state.mode, *ui.state.result, ui.state.precision, ui.state.view);
     table_.requestSort(variableOf(tool));
 }

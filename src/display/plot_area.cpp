@@ -66,7 +66,9 @@ void PlotArea::buildPlotArea() {
         &drawing.add<Shape>({}, polygon({{0, kGrid.top()}, {0, kGrid.bottom()}}), Qt::NoBrush, stroke(0x000000, 2));
     xAxis_ =
         &drawing.add<Shape>({}, polygon({{kGrid.left(), 0}, {kGrid.right(), 0}}), Qt::NoBrush, stroke(0x000000, 2));
-    drawing.add<Shape>({}, gridLines(), rgb(0x000000, 0.5));
+    // With the layer's opacity in its colour, the grid is blended at full opacity, which skips what lies between its
+    // lines.
+    drawing.add<Shape>({}, gridLines(), rgb(0x000000, 0.5 * kLayerOpacity)).setOpacity(1 / kLayerOpacity);
 }
 
 void PlotArea::followView() {

@@ -59,7 +59,8 @@ std::optional<Pixel> pixelOf(const Particle& particle, double offset) {
                  static_cast<int>(kPixelsPerParticle * particle.y - offset + kCanvasCentre.y)};
 }
 
-void stamp(const Raster& canvas, std::span<const Particle> layer, std::uint32_t colour) {
+// The canvas is taken by value here, or its size would be read anew after every pixel, which might have changed it.
+void stamp(const Raster canvas, std::span<const Particle> layer, std::uint32_t colour) {
     std::optional<Pixel> previous;
     for (const Particle& particle : layer) {
         const auto corner = pixelOf(particle, kStampSize / 4.0);
@@ -72,16 +73,20 @@ void stamp(const Raster& canvas, std::span<const Particle> layer, std::uint32_t 
     }
 }
 
-void markRegion(const Raster& canvas, std::span<const Particle> region, const RegionMark& mark) {
+void markRegion(const Raster canvas, std::span<const Particle> region, const RegionMark& mark) {
+    // There may be 160,000 marks, so the pixels of one are listed once.
+    std::vector<Pixel> pixels;
+    for (const MarkRun& run : mark.runs) {
+        for (int y = -run.row; y <= run.row; y += std::max(1, 2 * run.row)) {
+            for (int x = -run.to; x <= run.to; ++x) {
+                if (std::abs(x) >= run.from) pixels.push_back({x, y});
+            }
+        }
+    }
     for (const Particle& particle : region) {
         const auto anchor = pixelOf(particle, 0);
         if (!anchor) continue;
-        for (const MarkRun& run : mark.runs) {
-            for (const int y : {anchor->y - run.row, anchor->y + run.row}) {
-                canvas.fillRow(y, anchor->x - run.to, anchor->x - run.from, mark.colour);
-                canvas.fillRow(y, anchor->x + run.from, anchor->x + run.to, mark.colour);
-            }
-        }
+        for (const Pixel& pixel : pixels) canvas.set(anchor->x + pixel.x, anchor->y + pixel.y, mark.colour);
     }
 }
 

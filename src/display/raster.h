@@ -31,7 +31,11 @@ struct Raster {
         for (int x = std::max(left, 0); x <= std::min(right, width - 1); ++x) pixels[y * width + x] = kOpaque | colour;
     }
 
-    void clear(std::uint32_t colour) const { std::fill_n(pixels, width * height, kOpaque | colour); }
+    // Copying a row is faster than filling one, since the C library copies with the widest instructions that there are.
+    void clear(std::uint32_t colour) const {
+        std::fill_n(pixels, width, kOpaque | colour);
+        for (int y = 1; y < height; ++y) std::copy_n(pixels, width, pixels + y * width);
+    }
 };
 
 }  // namespace qx

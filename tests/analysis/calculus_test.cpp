@@ -15,6 +15,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 CalculusSeries press(CalculusTool tool, SampledGraph& graph) {
     graph.orderBy(isOverX(tool) || graph.mode == GraphMode::Function ? Axis::X : Axis::Y);
+    if (graph.mode == GraphMode::Function) orderFunctionFor(graph.result, tool, graph.precision);
     return {tool, graph.mode, graph.result, graph.precision, {}};
 }
 
