@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -30,6 +31,13 @@ struct PostfixSide {
     TokenCounts counts;
 };
 
+/// When a 2D or 3D engine gives up; see `EngineResult::gaveUp`.
+struct EngineLimits {
+    std::size_t maxPoints = std::numeric_limits<std::size_t>::max();
+    /// Asked before each row of the grid and each batch of cells, until it says yes.
+    std::function<bool()> shouldStop = [] { return false; };
+};
+
 /// What every engine is asked.
 struct EngineCall {
     PostfixSide left;  ///< Not read for y = f(x).
@@ -39,8 +47,7 @@ struct EngineCall {
     ViewState view;
     int extraRounds = 0;                       ///< Halving rounds on top of the level's; 2D and 3D.
     Inequality inequality = Inequality::None;  ///< 2D only.
-    /// A 2D or 3D engine gives up as soon as it has found more points than this; see `EngineResult::tooManyPoints`.
-    std::size_t pointLimit = std::numeric_limits<std::size_t>::max();
+    EngineLimits limits;
 };
 
 }  // namespace qx

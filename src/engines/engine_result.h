@@ -34,8 +34,8 @@ struct EngineResult {
     /// The grid's cell before any halving, in world units. z is NaN except in 3D; y = f(x) gives its step and y = 1.
     Vec3 cellSize;
     int rounds = 0;  ///< The halving rounds really done.
-    /// The call's `pointLimit` was exceeded, and `points` is left empty.
-    bool tooManyPoints = false;
+    /// The engine ran into one of the call's `limits`, and `points` is left empty.
+    bool gaveUp = false;
 
     /// Neither a point nor an error. Such a result has no precision to report, and the one on display stays.
     bool isBlank() const { return points.empty() && error == EvalErrorCode::None; }

@@ -55,8 +55,9 @@ EngineResult ImplicitSampler<D>::sample(const EngineCall& call, NanRule nanRule)
 
     const Formula difference = Formula::difference(call.left.tokens, call.right.tokens, nanRule);
     std::vector<Vec2> region;
-    Crossings<D> crossings = scanGrid<D>(difference, grid, D == 2 ? call.inequality : Inequality::None, region);
-    EngineResult result = refine<D>(difference, std::move(crossings), resolution_.rounds, call.pointLimit);
+    const Inequality inequality = D == 2 ? call.inequality : Inequality::None;
+    Crossings<D> crossings = scanGrid<D>(difference, grid, inequality, call.limits, region);
+    EngineResult result = refine<D>(difference, std::move(crossings), resolution_.rounds, call.limits);
     result.region = std::move(region);
     result.cellSize = {grid[0].step, grid[1].step, D == 3 ? grid.back().step : kNan};
     return result;

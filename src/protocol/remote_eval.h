@@ -21,7 +21,7 @@
 
 namespace qx {
 
-/// The call's `inequality` and `pointLimit` do not travel.
+/// The call's `inequality` and `limits` do not travel.
 struct RemoteEvalRequest {
     EngineCall call;
     GraphMode mode = GraphMode::Plane;  ///< `Plane` or `Space`.
