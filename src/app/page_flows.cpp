@@ -2,6 +2,7 @@
 
 #include "protocol/form.h"
 #include "protocol/paths.h"
+#include "protocol/wire_limits.h"
 
 namespace qx {
 namespace {
@@ -71,7 +72,7 @@ void PageFlows::saveGraph() {
     const bool stored =
         services_.savedGraphs.deviceGraphs.append({savedGraphTitle(stamp, text), writeDocument(document)});
     services_.http.post(services_.options.fileHost, kUploadPath, uploadForm(document, *state.result, uploadTitle),
-                        [this, uploadTitle, stored](const HttpReply& reply) {
+                        kMaxUploadReplySize, [this, uploadTitle, stored](const HttpReply& reply) {
                             const bool uploaded = reply.succeeded();
                             const bool listed = !uploaded || services_.savedGraphs.uploadedGraphs.append(
                                                                  uploadedGraphEntry(uploadTitle));
