@@ -28,7 +28,7 @@ enum class Inequality {
 /// One side of "=", in postfix order.
 struct PostfixSide {
     std::vector<PostfixToken> tokens;
-    TokenCounts counts;
+    TokenCounts counts;  ///< Filled in for a request to the evaluation server; no engine reads them.
 };
 
 /// When a 2D or 3D engine gives up; see `EngineResult::gaveUp`.

@@ -14,9 +14,6 @@ namespace {
 constexpr Resolution kPlaneLevels[] = {{1, 1}, {2, 2}, {4, 3}, {8, 4}, {8, 3}};
 constexpr Resolution kSpaceLevels[] = {{10, 2}, {20, 3}, {10, 1}, {20, 2}, {40, 2}};
 
-/// After as many halvings as a double has bits, a cell is no wider than the rounding of its coordinates.
-constexpr int kMaxRounds = 52;
-
 template <int D>
 GridAxis layAxis(double cellSide, double zoom, double stretch, double centre) {
     // The two forms round differently, and the last bit decides whether a grid line meets a root or a pole exactly.

@@ -69,7 +69,7 @@ void RemoteEvaluator::fail(Node& notice, const Handler& onResult) {
     notice.show();
     noticeTime_.startOnce(kNoticeMs, [this, onResult] {
         cancel();
-        onResult({.error = EvalErrorCode::LeftoverValues, .rounds = ui.state.rounds});
+        onResult({.error = EvalErrorCode::RequestFailed, .rounds = ui.state.rounds});
     });
 }
 

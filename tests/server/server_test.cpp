@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using httplib::Response;
 
-const std::string kFormType(kFormContentType);
+const std::string kFormType = "application/x-www-form-urlencoded";
 
 RemoteEvalRequest requestFor(std::string_view equation, GraphMode mode) {
     const ParsedEquation parsed = parse(equation, mode);
