@@ -174,15 +174,16 @@ private:
         return size;
     }
 
+    bool toldToStop() {
+        crossings_.stopped = crossings_.stopped || limits_.shouldStop();
+        return crossings_.stopped;
+    }
+
     /// Goes on while `visit` returns true and the caller has not said stop, and returns whether it got through.
     template <typename Visit>
     bool forEachCrossedPart(Visit visit) {
-        if (crossings_.stopped) return false;
         const std::span<const Cell<D>> cells = crossings_.cells;
-        for (std::size_t start = 0; start < cells.size(); start += kBatchSize) {
-            crossings_.stopped = limits_.shouldStop();
-            if (crossings_.stopped) return false;
-
+        for (std::size_t start = 0; start < cells.size() && !toldToStop(); start += kBatchSize) {
             const std::size_t lanes = std::min(kBatchSize, cells.size() - start);
             Findings findings(crossings_.metImaginary);
             lattices_.sample(cells.subspan(start, lanes), halfSize(), findings);
@@ -190,12 +191,13 @@ private:
             if (findings.failed()) crossings_.error = findings.error;
 
             for (std::size_t lane = 0; lane < lanes; ++lane) {
+#pragma GCC unroll 8  // Makes the places of a part's corners in the lattice constants.
                 for (std::size_t part = 0; part < kParts; ++part) {
                     if (lattices_.isCrossed(lane, part) && !visit(lane, part, findings)) return false;
                 }
             }
         }
-        return true;
+        return !crossings_.stopped;
     }
 
     Lattices<D> lattices_;
