@@ -26,7 +26,7 @@ constexpr auto kPlane = run<Vexa2D, &Vexa2D::execute2D>;
 constexpr auto kSpace = run<Vexa3D, &Vexa3D::executeCube>;
 
 EngineResult runFiltered(const EngineCall& call) {
-    return {MaxDiffer2D::evalMaxDiffer2D(call, GraphMode::Plane, FilterPreset::Close, kPlane(call))};
+    return {MaxDiffer2D::evalMaxDiffer2D(call, FilterPreset::Close, kPlane(call))};
 }
 
 constexpr Case kCases[] = {

@@ -28,7 +28,7 @@ constexpr double kSteepestRise = 4;
 PairRule pairRuleFor(bool isFunction, bool overX, Vec3 precision, const ViewState& view) {
     const Stencil stencil = isFunction ? kFunctionStencil : kPlaneStencil;
     Vec2 span{stencil.maxSpan * precision.x, stencil.maxSpan * precision.y};
-    const double viewUnit = 1 / (view.zoom * view.stretchY);
+    const double viewUnit = view.along(Axis::Y).worldLength(1);
     if (isFunction) span.y = std::max(span.y, kSteepestRise * 2 * kWindowReach * viewUnit);
     if (!overX) return {stencil.reach, span.y, span.x};
     return {stencil.reach, span.x, span.y, isFunction ? std::optional(viewUnit) : std::nullopt};

@@ -94,7 +94,7 @@ void Evaluation::handleResult(EngineResult result, const EngineCall& call, Sourc
         state_.rounds = result.rounds;
     }
     if (const auto preset = screens_.infinityOption.filter(); preset && succeeded) {
-        result.points = MaxDiffer2D::evalMaxDiffer2D(call, state_.mode, *preset, result);
+        result.points = MaxDiffer2D::evalMaxDiffer2D(call, *preset, result);
     }
 
     std::optional<double> header;

@@ -103,12 +103,14 @@ void PageFlows::upload(const GraphDocument& document, const SavedGraphTitle& tit
     if (!form) return screens_.saveButton.report({.uploaded = false, .stored = stored});
 
     bytesUploading_ += form->size();
-    services_.http.post(host, kUploadPath, *form, [this, title, stored, bytes = form->size()](const HttpReply& reply) {
-        bytesUploading_ -= bytes;
-        const bool uploaded = reply.succeeded();
-        const bool listed = !uploaded || services_.savedGraphs.uploadedGraphs.append(uploadedGraphEntry(title));
-        screens_.saveButton.report({.uploaded = uploaded, .stored = stored && listed});
-    });
+    services_.http.post(host, kUploadPath, *form, kMaxUploadReplySize,
+                        [this, title, stored, bytes = form->size()](const HttpReply& reply) {
+                            bytesUploading_ -= bytes;
+                            const bool uploaded = reply.succeeded();
+                            const bool listed =
+                                !uploaded || services_.savedGraphs.uploadedGraphs.append(uploadedGraphEntry(title));
+                            screens_.saveButton.report({.uploaded = uploaded, .stored = stored && listed});
+                        });
 }
 
 void PageFlows::viewUpload(const SavedGraphEntry& entry) const {

@@ -20,21 +20,16 @@ constexpr double kGreatestPinch = 10;
 struct AxisFields {
     double ViewState::*stretch;
     double ViewState::*pan;
-    double centreSign;  ///< The centre of the window lies at this times the pan.
 };
 
 constexpr AxisFields kAxes[] = {
-    {&ViewState::stretchX, &ViewState::panX, -1},
-    {&ViewState::stretchY, &ViewState::panY, 1},
-    {&ViewState::stretchZ, &ViewState::panZ, -1},
+    {&ViewState::stretchX, &ViewState::panX},
+    {&ViewState::stretchY, &ViewState::panY},
+    {&ViewState::stretchZ, &ViewState::panZ},
 };
 
 const AxisFields& fieldsOf(Axis axis) {
     return kAxes[static_cast<int>(axis)];
-}
-
-double worldLength(const ViewState& view, Axis axis, double viewUnits) {
-    return viewUnits * (1 / view.zoom) * (1 / (view.*fieldsOf(axis).stretch));
 }
 
 void setIfFinite(double& field, double value) {
@@ -49,7 +44,7 @@ void rescale(double& scale, Ratio ratio) {
 
 void pan(ViewState& view, Axis axis, double viewUnits) {
     double& field = view.*fieldsOf(axis).pan;
-    setIfFinite(field, field + worldLength(view, axis, viewUnits));
+    setIfFinite(field, field + view.along(axis).worldLength(viewUnits));
 }
 
 void stretch(ViewState& view, Axis axis, Ratio ratio) {
@@ -68,16 +63,16 @@ void pinch(ViewState& view, Vec2 spread) {
 
 void snapToGrid(ViewState& view) {
     for (const Axis axis : {Axis::X, Axis::Y}) {
-        const double step = worldLength(view, axis, kGridStep);
+        const double step = view.along(axis).worldLength(kGridStep);
         double& field = view.*fieldsOf(axis).pan;
         setIfFinite(field, std::floor(field / step + 0.5) * step);
     }
 }
 
 double worldAt(const ViewState& view, Axis axis, double viewUnits) {
-    const AxisFields& fields = fieldsOf(axis);
-    const double offset = worldLength(view, axis, viewUnits);
-    const double world = offset + fields.centreSign * (view.*fields.pan);
+    const WindowAxis window = view.along(axis);
+    const double offset = window.worldLength(viewUnits);
+    const double world = window.centre + offset;
     // Where the offset cancels the pan, all that is left is their rounding.
     return std::abs(world) < std::abs(offset) * kRounding ? 0 : world;
 }
@@ -87,7 +82,7 @@ std::string readoutAt(const ViewState& view, Axis axis, double viewUnits) {
     constexpr double kMostDigits = std::numeric_limits<double>::max_digits10;
     const double world = worldAt(view, axis, viewUnits);
     const auto placeOf = [](double value) { return std::floor(std::log10(std::abs(value))); };
-    const double digits = placeOf(world) - placeOf(worldLength(view, axis, 1)) + 1;
+    const double digits = placeOf(world) - placeOf(view.along(axis).worldLength(1)) + 1;
     return precisionText(world,
                          static_cast<int>(digits > kFewestDigits ? std::min(digits, kMostDigits) : kFewestDigits));
 }

@@ -1,4 +1,4 @@
-// A point of an implicit graph stands for a change of sign on an edge of its cell. The filter finds that change again
+// A point of a 2D graph stands for a change of sign on an edge of its cell. The filter finds that change again
 // and closes in on it by bisection. Towards a root the gap between the differences at the two ends shrinks with the
 // interval; towards a pole it grows, and at a step it stays. Points are judged in batches, one in each lane.
 
@@ -23,11 +23,14 @@ constexpr double kShrunk = 0.25;
 /// A distance, in cells, that is far below a cell and far above the rounding of a coordinate.
 constexpr double kHair = 1.0 / 1024;
 
+constexpr std::size_t kAxes = 2;
+
+using Sides = std::array<double, kAxes>;  ///< Of the cell that a point came from.
 using Lanes = std::array<double, kBatchSize>;
 using Verdicts = std::array<bool, kBatchSize>;
 
-constexpr double PointRecord::*kPointAxes[] = {&PointRecord::x, &PointRecord::y, &PointRecord::z};
-constexpr double Vec3::*kVecAxes[] = {&Vec3::x, &Vec3::y, &Vec3::z};
+constexpr double PointRecord::*kPointAxes[] = {&PointRecord::x, &PointRecord::y};
+constexpr double Vec3::*kVecAxes[] = {&Vec3::x, &Vec3::y};
 
 /// Evaluates a formula beside each point of a batch.
 class Probe {
@@ -36,7 +39,7 @@ public:
 
     void placeAt(std::span<const PointRecord> points) {
         lanes_ = points.size();
-        for (std::size_t axis = 0; axis < 3; ++axis) {
+        for (std::size_t axis = 0; axis < kAxes; ++axis) {
             Lanes coordinates{};
             for (std::size_t lane = 0; lane < lanes_; ++lane) coordinates[lane] = points[lane].*kPointAxes[axis];
             evaluator_.setAxis(axis, {coordinates.data(), lanes_});
@@ -109,28 +112,15 @@ void classifyChanges(Probe& probe, std::span<const PointRecord> points, std::siz
 }
 
 /// A point is false if its cell holds a jump and no root. One without either, where a graph only touches 0, is true.
-Verdicts findFalsePoints(Probe& probe, std::span<const PointRecord> points, std::span<const double> sides,
-                         FilterPreset preset) {
+Verdicts findFalsePoints(Probe& probe, std::span<const PointRecord> points, const Sides& sides, FilterPreset preset) {
     const int bisections = preset == FilterPreset::Standard ? 24 : 44;
     Verdicts roots{};
     Verdicts jumps{};
-    for (std::size_t axis = 0; axis < sides.size(); ++axis) {
+    for (std::size_t axis = 0; axis < kAxes; ++axis) {
         classifyChanges(probe, points, axis, sides[axis], bisections, roots, jumps);
     }
     for (std::size_t lane = 0; lane < points.size(); ++lane) jumps[lane] = jumps[lane] && !roots[lane];
     return jumps;
-}
-
-/// A sample of y = f(x) has hit a pole, but for rounding, if the function has shrunk a hair away on both sides.
-Verdicts findSamplesOnPoles(Probe& probe, std::span<const PointRecord> points, double step) {
-    const Lanes before = probe.along(0, [&](std::size_t lane) { return points[lane].x - kHair * step; });
-    const Lanes after = probe.along(0, [&](std::size_t lane) { return points[lane].x + kHair * step; });
-    Verdicts onPole{};
-    for (std::size_t lane = 0; lane < points.size(); ++lane) {
-        const double shrunk = kShrunk * std::abs(points[lane].y);
-        onPole[lane] = std::abs(before[lane]) < shrunk && std::abs(after[lane]) < shrunk;
-    }
-    return onPole;
 }
 
 bool isFinite(const PointRecord& point) {
@@ -139,24 +129,19 @@ bool isFinite(const PointRecord& point) {
 
 }  // namespace
 
-std::vector<PointRecord> MaxDiffer2D::evalMaxDiffer2D(const EngineCall& call, GraphMode mode, FilterPreset preset,
+std::vector<PointRecord> MaxDiffer2D::evalMaxDiffer2D(const EngineCall& call, FilterPreset preset,
                                                       const EngineResult& result) {
-    const bool isFunction = mode == GraphMode::Function;
-    const Formula formula = isFunction ? Formula::valueOf(call.right.tokens, NanRule::Undefined)
-                                       : Formula::difference(call.left.tokens, call.right.tokens, NanRule::Undefined);
-    Probe probe(formula);
-    std::vector<double> sides(mode == GraphMode::Space ? 3 : 2);
-    for (std::size_t axis = 0; axis < sides.size(); ++axis) {
-        sides[axis] = result.cellSize.*kVecAxes[axis] * std::pow(0.5, result.rounds);
-    }
+    const Formula difference = Formula::difference(call.left.tokens, call.right.tokens, NanRule::Undefined);
+    Probe probe(difference);
+    const double share = std::pow(0.5, result.rounds);
+    const Sides sides{result.cellSize.x * share, result.cellSize.y * share};
 
     std::vector<PointRecord> kept;
     kept.reserve(result.points.size());
     for (std::size_t start = 0; start < result.points.size(); start += kBatchSize) {
         const auto points = std::span(result.points).subspan(start, std::min(kBatchSize, result.points.size() - start));
         probe.placeAt(points);
-        const Verdicts isFalse = isFunction ? findSamplesOnPoles(probe, points, result.cellSize.x)
-                                            : findFalsePoints(probe, points, sides, preset);
+        const Verdicts isFalse = findFalsePoints(probe, points, sides, preset);
         for (std::size_t lane = 0; lane < points.size(); ++lane) {
             if (!isFalse[lane] && isFinite(points[lane])) kept.push_back(points[lane]);
         }

@@ -4,7 +4,6 @@
 
 #include "engines/engine_call.h"
 #include "engines/engine_result.h"
-#include "engines/graph_mode.h"
 
 namespace qx {
 
@@ -15,14 +14,13 @@ enum class FilterPreset {
     Close,     ///< Looks down to 2^-44 of a cell, and so keeps such curves.
 };
 
-/// The asymptote filter. The samplers take every change of sign for a root, and so draw a false line where the
+/// The asymptote filter. The 2D sampler takes every change of sign for a root, and so draws a false line where the
 /// difference of the sides jumps through infinity, as that of Y=1/X does at X = 0.
 class MaxDiffer2D {
 public:
     /// The points of `result`, local or remote, without the false ones and those that are not finite, sorted by their
-    /// cells' x and then y. `call` is the call that `result` answers; its `cellSize` and `rounds` must be set.
-    /// y = f(x) has no false lines, and loses only the samples that fell on a pole.
-    static std::vector<PointRecord> evalMaxDiffer2D(const EngineCall& call, GraphMode mode, FilterPreset preset,
+    /// cells' x and then y. `call` is the 2D call that `result` answers; its `cellSize` and `rounds` must be set.
+    static std::vector<PointRecord> evalMaxDiffer2D(const EngineCall& call, FilterPreset preset,
                                                     const EngineResult& result);
 };
 

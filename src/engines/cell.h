@@ -36,6 +36,7 @@ struct Crossings {
     std::array<double, D> cellSize{};
     EvalErrorCode error = EvalErrorCode::None;
     bool metImaginary = false;
+    bool stopped = false;  ///< The caller said stop before all of them were found.
 };
 
 }  // namespace qx

@@ -18,13 +18,13 @@ constexpr double kStepDivisors[] = {200, 160, 120, 80, 40};
 }  // namespace
 
 EngineResult CurveSampler::sample(const EngineCall& call, NanRule nanRule) {
-    const ViewState& view = call.view;
-    if (!view.usable()) return {};
+    if (!call.view.usable()) return {};
 
-    const auto toWorld = [&](double viewUnits) { return viewUnits * (1 / view.zoom) * (1 / view.stretchX); };
-    if (isAccuracyLevel(call.accuracy)) step_ = toWorld(call.accuracy) / kStepDivisors[call.accuracy - kFinestAccuracy];
-    const std::vector<double> xs =
-        stepsBelow(toWorld(-kWindowReach) - view.panX, toWorld(kWindowReach) - view.panX, step_);
+    const WindowAxis window = call.view.along(Axis::X);
+    if (isAccuracyLevel(call.accuracy)) {
+        step_ = window.worldLength(call.accuracy) / kStepDivisors[call.accuracy - kFinestAccuracy];
+    }
+    const std::vector<double> xs = stepsBelow(window.low(), window.high(), step_);
 
     const Formula formula = Formula::valueOf(call.right.tokens, nanRule);
     BatchEvaluator evaluator(formula, kBatchSize);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -27,7 +28,14 @@ enum class Inequality {
 /// One side of "=", in postfix order.
 struct PostfixSide {
     std::vector<PostfixToken> tokens;
-    TokenCounts counts;
+    TokenCounts counts;  ///< Filled in for a request to the evaluation server; no engine reads them.
+};
+
+/// When a 2D or 3D engine gives up; see `EngineResult::gaveUp`.
+struct EngineLimits {
+    std::size_t maxPoints = std::numeric_limits<std::size_t>::max();
+    /// Asked before each row of the grid and each batch of cells, until it says yes.
+    std::function<bool()> shouldStop = [] { return false; };
 };
 
 /// What every engine is asked.
@@ -39,8 +47,7 @@ struct EngineCall {
     ViewState view;
     int extraRounds = 0;                       ///< Halving rounds on top of the level's; 2D and 3D.
     Inequality inequality = Inequality::None;  ///< 2D only.
-    /// A 2D or 3D engine gives up as soon as it has found more points than this; see `EngineResult::tooManyPoints`.
-    std::size_t pointLimit = std::numeric_limits<std::size_t>::max();
+    EngineLimits limits;
 };
 
 }  // namespace qx

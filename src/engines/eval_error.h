@@ -3,7 +3,7 @@
 namespace qx {
 
 /// Why an equation gave no graph. `Irreducible` and `LeftoverValues` come from the engines and travel in the
-/// evaluation server's replies; the others are the parser's refusals.
+/// evaluation server's replies. `RequestFailed` is the calculator's own, and the others are the parser's refusals.
 enum class EvalErrorCode {
     None = 0,
     Irreducible = 1,  ///< An operand is missing or undefined, or the equation is nested too deeply.
@@ -21,6 +21,7 @@ enum class EvalErrorCode {
     FunctionWithoutArgument = 16,
     OperatorWithoutOperand = 17,
     AdjacentOperators = 18,
+    RequestFailed,  ///< The evaluation server was not reached, or its reply was bad.
 };
 
 }  // namespace qx

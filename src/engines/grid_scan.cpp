@@ -69,7 +69,7 @@ void shade(Inequality inequality, std::span<const double> xs, double y, const do
 
 template <int D>
 Crossings<D> scanGrid(const Formula& difference, const std::array<GridAxis, D>& grid, Inequality inequality,
-                      std::vector<Vec2>& region) {
+                      const EngineLimits& limits, std::vector<Vec2>& region) {
     const std::vector<double>& xs = grid[0].lines;
     const std::vector<double>& ys = grid[1].lines;
     const std::size_t rowCount = ys.size() * (D == 3 ? grid.back().lines.size() : 1);
@@ -84,6 +84,9 @@ Crossings<D> scanGrid(const Formula& difference, const std::array<GridAxis, D>& 
     BatchEvaluator evaluator(difference, xs.size());
     evaluator.setAxis(0, xs);
     for (std::size_t row = 0; row < rowCount && found.error == EvalErrorCode::None; ++row) {
+        found.stopped = limits.shouldStop();
+        if (found.stopped) break;
+
         const std::size_t line = row % ys.size();
         const std::size_t layer = row / ys.size();
         if (D == 3 && line == 0) evaluator.setAxis(2, grid.back().lines[layer]);
@@ -109,7 +112,9 @@ Crossings<D> scanGrid(const Formula& difference, const std::array<GridAxis, D>& 
     return found;
 }
 
-template Crossings<2> scanGrid<2>(const Formula&, const std::array<GridAxis, 2>&, Inequality, std::vector<Vec2>&);
-template Crossings<3> scanGrid<3>(const Formula&, const std::array<GridAxis, 3>&, Inequality, std::vector<Vec2>&);
+template Crossings<2> scanGrid<2>(const Formula&, const std::array<GridAxis, 2>&, Inequality, const EngineLimits&,
+                                  std::vector<Vec2>&);
+template Crossings<3> scanGrid<3>(const Formula&, const std::array<GridAxis, 3>&, Inequality, const EngineLimits&,
+                                  std::vector<Vec2>&);
 
 }  // namespace qx

@@ -20,6 +20,6 @@ struct GridAxis {
 /// along whose edges the difference changes sign. Appends the points that satisfy `inequality` to `region`.
 template <int D>
 Crossings<D> scanGrid(const Formula& difference, const std::array<GridAxis, D>& grid, Inequality inequality,
-                      std::vector<Vec2>& region);
+                      const EngineLimits& limits, std::vector<Vec2>& region);
 
 }  // namespace qx

@@ -14,28 +14,15 @@ namespace {
 constexpr Resolution kPlaneLevels[] = {{1, 1}, {2, 2}, {4, 3}, {8, 4}, {8, 3}};
 constexpr Resolution kSpaceLevels[] = {{10, 2}, {20, 3}, {10, 1}, {20, 2}, {40, 2}};
 
-/// After as many halvings as a double has bits, a cell is no wider than the rounding of its coordinates.
-constexpr int kMaxRounds = 52;
-
-template <int D>
-GridAxis layAxis(double cellSide, double zoom, double stretch, double centre) {
-    // The two forms round differently, and the last bit decides whether a grid line meets a root or a pole exactly.
-    const auto toWorld = [&](double viewUnits) {
-        return D == 2 ? viewUnits * (1 / zoom) * (1 / stretch) : viewUnits / (zoom * stretch);
-    };
-    const double step = toWorld(cellSide);
-    // A tenth of a step beyond the edge keeps the last line despite accumulated rounding.
-    const double end = toWorld(kWindowReach) + centre + 0.1 * step;
-    return {stepsBelow(toWorld(-kWindowReach) + centre, end, step), step};
-}
-
 template <int D>
 std::array<GridAxis, D> layGrid(double cellSide, const ViewState& view) {
-    const double stretches[] = {view.stretchX, view.stretchY, view.stretchZ};
-    const double centre[] = {-view.panX, view.panY, -view.panZ};
+    constexpr auto kScaling = D == 2 ? WindowAxis::Scaling::ByReciprocals : WindowAxis::Scaling::ByDivision;
     std::array<GridAxis, D> grid;
     for (std::size_t axis = 0; axis < D; ++axis) {
-        grid[axis] = layAxis<D>(cellSide, view.zoom, stretches[axis], centre[axis]);
+        const WindowAxis window = view.along(static_cast<Axis>(axis), kScaling);
+        const double step = window.worldLength(cellSide);
+        // A tenth of a step beyond the edge keeps the last line despite accumulated rounding.
+        grid[axis] = {stepsBelow(window.low(), window.high() + 0.1 * step, step), step};
     }
     return grid;
 }
@@ -55,8 +42,9 @@ EngineResult ImplicitSampler<D>::sample(const EngineCall& call, NanRule nanRule)
 
     const Formula difference = Formula::difference(call.left.tokens, call.right.tokens, nanRule);
     std::vector<Vec2> region;
-    Crossings<D> crossings = scanGrid<D>(difference, grid, D == 2 ? call.inequality : Inequality::None, region);
-    EngineResult result = refine<D>(difference, std::move(crossings), resolution_.rounds, call.pointLimit);
+    const Inequality inequality = D == 2 ? call.inequality : Inequality::None;
+    Crossings<D> crossings = scanGrid<D>(difference, grid, inequality, call.limits, region);
+    EngineResult result = refine<D>(difference, std::move(crossings), resolution_.rounds, call.limits);
     result.region = std::move(region);
     result.cellSize = {grid[0].step, grid[1].step, D == 3 ? grid.back().step : kNan};
     return result;

@@ -128,10 +128,11 @@ class Refiner {
 public:
     static constexpr std::size_t kParts = Cell<D>::kCorners;
 
-    Refiner(const Formula& difference, Crossings<D> crossings)
-        : lattices_(difference), crossings_(std::move(crossings)) {}
+    Refiner(const Formula& difference, Crossings<D> crossings, const EngineLimits& limits)
+        : lattices_(difference), crossings_(std::move(crossings)), limits_(limits) {}
 
-    /// Replaces the cells by their crossed parts, unless halving those could give too many points.
+    /// Replaces the cells by their crossed parts, unless halving those could give too many points or the caller says
+    /// stop.
     bool halve() {
         constexpr std::size_t kMaxCells = kMaxPoints / kParts;
         const bool metImaginaryBefore = crossings_.metImaginary;
@@ -151,16 +152,16 @@ public:
     }
 
     /// The last round.
-    EngineResult findPoints(std::size_t pointLimit) {
+    EngineResult findPoints() {
         EngineResult result;
-        result.points.reserve(std::min(crossings_.cells.size() * kParts, pointLimit));
-        result.tooManyPoints = !forEachCrossedPart([&](std::size_t lane, std::size_t part, const Findings& findings) {
-            if (result.points.size() == pointLimit) return false;
+        result.points.reserve(std::min(crossings_.cells.size() * kParts, limits_.maxPoints));
+        result.gaveUp = !forEachCrossedPart([&](std::size_t lane, std::size_t part, const Findings& findings) {
+            if (result.points.size() == limits_.maxPoints) return false;
             result.points.push_back(lattices_.rootIn(lane, part));
             result.metImaginary = findings.metImaginaryUpTo(lane);
             return true;
         });
-        if (result.tooManyPoints) result.points = std::vector<PointRecord>();
+        if (result.gaveUp) result.points = std::vector<PointRecord>();
         result.error = crossings_.error;
         if (result.error != EvalErrorCode::None) result.metImaginary = crossings_.metImaginary;
         return result;
@@ -173,11 +174,16 @@ private:
         return size;
     }
 
-    /// Goes on while `visit` returns true, and returns whether it got through.
+    bool toldToStop() {
+        crossings_.stopped = crossings_.stopped || limits_.shouldStop();
+        return crossings_.stopped;
+    }
+
+    /// Goes on while `visit` returns true and the caller has not said stop, and returns whether it got through.
     template <typename Visit>
     bool forEachCrossedPart(Visit visit) {
         const std::span<const Cell<D>> cells = crossings_.cells;
-        for (std::size_t start = 0; start < cells.size(); start += kBatchSize) {
+        for (std::size_t start = 0; start < cells.size() && !toldToStop(); start += kBatchSize) {
             const std::size_t lanes = std::min(kBatchSize, cells.size() - start);
             Findings findings(crossings_.metImaginary);
             lattices_.sample(cells.subspan(start, lanes), halfSize(), findings);
@@ -185,31 +191,33 @@ private:
             if (findings.failed()) crossings_.error = findings.error;
 
             for (std::size_t lane = 0; lane < lanes; ++lane) {
+#pragma GCC unroll 8  // Makes the places of a part's corners in the lattice constants.
                 for (std::size_t part = 0; part < kParts; ++part) {
                     if (lattices_.isCrossed(lane, part) && !visit(lane, part, findings)) return false;
                 }
             }
         }
-        return true;
+        return !crossings_.stopped;
     }
 
     Lattices<D> lattices_;
     Crossings<D> crossings_;
+    const EngineLimits& limits_;
 };
 
 }  // namespace
 
 template <int D>
-EngineResult refine(const Formula& difference, Crossings<D> crossings, int rounds, std::size_t pointLimit) {
-    Refiner<D> refiner(difference, std::move(crossings));
+EngineResult refine(const Formula& difference, Crossings<D> crossings, int rounds, const EngineLimits& limits) {
+    Refiner<D> refiner(difference, std::move(crossings), limits);
     int round = 1;
     while (round < rounds && refiner.halve()) ++round;
-    EngineResult result = refiner.findPoints(pointLimit);
+    EngineResult result = refiner.findPoints();
     result.rounds = round;
     return result;
 }
 
-template EngineResult refine<2>(const Formula&, Crossings<2>, int, std::size_t);
-template EngineResult refine<3>(const Formula&, Crossings<3>, int, std::size_t);
+template EngineResult refine<2>(const Formula&, Crossings<2>, int, const EngineLimits&);
+template EngineResult refine<3>(const Formula&, Crossings<3>, int, const EngineLimits&);
 
 }  // namespace qx

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstddef>
-
 #include "engines/cell.h"
+#include "engines/engine_call.h"
 #include "engines/engine_result.h"
 #include "engines/formula.h"
 
@@ -12,6 +11,6 @@ namespace qx {
 /// each time keeping the parts in which the difference changes sign, and interpolates a point in each of the last.
 /// A point that fails counts as a difference of 0. Fills all of the result but `region` and `cellSize`.
 template <int D>
-EngineResult refine(const Formula& difference, Crossings<D> crossings, int rounds, std::size_t pointLimit);
+EngineResult refine(const Formula& difference, Crossings<D> crossings, int rounds, const EngineLimits& limits);
 
 }  // namespace qx

@@ -4,6 +4,7 @@
 
 #include "protocol/form.h"
 #include "protocol/paths.h"
+#include "protocol/wire_limits.h"
 #include "ui/artwork.h"
 
 namespace qx {
@@ -44,15 +45,16 @@ RemoteEvaluator::RemoteEvaluator(const Context& context, HttpClient& http, QStri
 void RemoteEvaluator::evaluate(const RemoteEvalRequest& request, Handler onResult) {
     cancel();
     const std::string form = encodeForm({{std::string(kRequestVariable), writeRequest(request)}});
-    const auto onReply = [this, mode = request.mode, onResult = std::move(onResult)](const HttpReply& reply) {
+    const auto onReply = [this, mode = request.mode, onResult = std::move(onResult)](HttpReply reply) {
         onAnswered();
         if (reply.status == 0) return fail(noConnectionNotice_, onResult);
-        auto result = reply.succeeded() ? readReply(reply.body, mode) : std::nullopt;
+        // The text may be larger than its points, and is let go before they are drawn.
+        auto result = reply.succeeded() ? readReply(std::exchange(reply.body, {}), mode) : std::nullopt;
         if (!result) return fail(badReplyNotice_, onResult);
         pending_.reset();
         onResult(std::move(*result));
     };
-    pending_ = http_.post(host_, kEvaluatePath, form, onReply);
+    pending_ = http_.post(host_, kEvaluatePath, form, kMaxEvaluationReplySize, onReply);
 }
 
 bool RemoteEvaluator::cancel() {
@@ -67,7 +69,7 @@ void RemoteEvaluator::fail(Node& notice, const Handler& onResult) {
     notice.show();
     noticeTime_.startOnce(kNoticeMs, [this, onResult] {
         cancel();
-        onResult({.error = EvalErrorCode::LeftoverValues, .rounds = ui.state.rounds});
+        onResult({.error = EvalErrorCode::RequestFailed, .rounds = ui.state.rounds});
     });
 }
 

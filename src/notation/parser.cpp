@@ -14,8 +14,7 @@ namespace {
 std::optional<PostfixSide> orderSide(TokenSpan infix) {
     Ordering ordering = orderTokens(infix);
     if (ordering.hasStrayClose || ordering.hasUnclosedOpen) return std::nullopt;
-    const TokenCounts counts = countTokens(ordering.postfix);
-    return PostfixSide{std::move(ordering.postfix), counts};
+    return PostfixSide{std::move(ordering.postfix)};
 }
 
 /// Fills in the rewritten text, the sides and the verdict, or says why not. `text` has passed the pre-scan.

@@ -9,9 +9,24 @@ namespace {
 
 constexpr int kTimeLimitMs = 30'000;
 
+/// The most of a reply that Qt may fetch ahead, and that we read at once: a few compressed bytes can stand for very
+/// many.
+constexpr qint64 kPieceSize = 1 << 20;
+
 /// Qt also reports a status such as 404 as an error; those are numbered from `ContentAccessDenied` up.
 bool reachedServer(const QNetworkReply& reply) {
     return reply.error() == QNetworkReply::NoError || reply.error() >= QNetworkReply::ContentAccessDenied;
+}
+
+/// Moves what has arrived of `reply` to `received`, up to the limit.
+void receive(QNetworkReply& reply, std::size_t maxSize, HttpReply& received) {
+    received.body.reserve(maxSize);  // Growing would copy it, and room that stays unused takes no memory.
+    while (!received.tooLong) {
+        const QByteArray piece = reply.read(kPieceSize);
+        if (piece.isEmpty()) return;
+        received.tooLong = received.body.size() + piece.size() > maxSize;
+        if (!received.tooLong) received.body.append(piece.data(), piece.size());
+    }
 }
 
 }  // namespace
@@ -23,7 +38,7 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient::RequestId HttpClient::post(const QString& host, std::string_view path, std::string_view encodedForm,
-                                       Handler onReply) {
+                                       std::size_t maxReplySize, Handler onReply) {
     if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
 
     QNetworkRequest request(QUrl("https://" + host + QString::fromUtf8(path)));
@@ -39,11 +54,19 @@ HttpClient::RequestId HttpClient::post(const QString& host, std::string_view pat
     QNetworkReply* reply = network_->post(request, QByteArray(encodedForm.data(), std::ssize(encodedForm)));
     underWay_[id] = reply;
     QTimer::singleShot(kTimeLimitMs, Qt::PreciseTimer, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply, onReply = std::move(onReply)] {
+
+    reply->setReadBufferSize(kPieceSize);
+    const auto received = std::make_shared<HttpReply>();
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, maxReplySize, received] {
+        receive(*reply, maxReplySize, *received);
+        if (received->tooLong) reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply, received, onReply = std::move(onReply)] {
         reply->deleteLater();
         underWay_.erase(id);
-        if (!reachedServer(*reply)) return onReply({});
-        onReply({reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll().toStdString()});
+        if (!received->tooLong && !reachedServer(*reply)) return onReply({});
+        received->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        onReply(std::move(*received));
     });
     return id;
 }

@@ -11,8 +11,6 @@ namespace qx {
 /// The variables of a posted form, each a name and a value.
 using Form = std::vector<std::pair<std::string, std::string>>;
 
-inline constexpr std::string_view kFormContentType = "application/x-www-form-urlencoded";
-
 /// The body that posts `form`. A blank travels as "+", and so a "+" as "%2B".
 std::string encodeForm(const Form& form);
 

@@ -1,5 +1,6 @@
 #include "protocol/graph_document.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -125,6 +126,9 @@ constexpr int kMaxDepth = 32;
 /// More than the elements that we know, and little enough that no text can make the table large.
 constexpr std::size_t kMaxChildNames = 256;
 
+/// Ours have no attributes, and an "=" only in the mode and the equation.
+constexpr std::ptrdiff_t kMaxEqualsSigns = 64;
+
 using ChildTexts = std::map<std::string, std::string>;
 
 std::string_view trimmed(std::string_view text) {
@@ -133,18 +137,40 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
-/// The text of each child of the root, by name; of children that share a name, that of the first.
-std::optional<ChildTexts> readChildTexts(std::string_view text) {
-    QXmlStreamReader xml(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
+/// The parser takes quadratic time over attributes and namespace declarations, and reports neither them nor a DTD until
+/// it is through, so they are looked for in the bytes. A zero byte gives away UTF-16 and UTF-32, which would hide them.
+bool isSafeToParse(std::string_view text) {
+    return std::ranges::count(text, '=') <= kMaxEqualsSigns && text.find("<!DOCTYPE") == std::string_view::npos &&
+           text.find('\0') == std::string_view::npos;
+}
+
+/// So would some of the encodings that a document can declare.
+bool isUtf8(QStringView declaredEncoding) {
+    return declaredEncoding.isEmpty() || declaredEncoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0;
+}
+
+/// Checks all of `text`, and returns the texts of the root's children under the first `maxNames` names; of children
+/// that share a name, that of the first.
+std::optional<ChildTexts> readChildTexts(std::string_view text, std::size_t maxNames) {
+    if (!isSafeToParse(text)) return std::nullopt;
+
+    // From a device the parser takes a little at a time; of an array it would make a copy of twice the size.
+    QByteArray bytes = QByteArray::fromRawData(text.data(), std::ssize(text));
+    QBuffer device(&bytes);
+    device.open(QBuffer::ReadOnly);
+    QXmlStreamReader xml(&device);
     ChildTexts children;
     std::string* childText = nullptr;
     int depth = 0;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
+            case QXmlStreamReader::StartDocument:
+                if (!isUtf8(xml.documentEncoding())) return std::nullopt;
+                break;
             case QXmlStreamReader::StartElement:
                 if (++depth > kMaxDepth) return std::nullopt;
                 if (depth == 1 && xml.qualifiedName().toUtf8().toStdString() != kRootElement) return std::nullopt;
-                if (depth == 2 && children.size() < kMaxChildNames) {
+                if (depth == 2 && children.size() < maxNames) {
                     const auto [child, isNew] = children.try_emplace(xml.qualifiedName().toUtf8().toStdString());
                     if (isNew) childText = &child->second;
                 }
@@ -155,7 +181,6 @@ std::optional<ChildTexts> readChildTexts(std::string_view text) {
             case QXmlStreamReader::EndElement:
                 if (--depth < 2) childText = nullptr;
                 break;
-            case QXmlStreamReader::DTD: return std::nullopt;
             default: break;
         }
     }
@@ -211,7 +236,7 @@ std::string FullDocumentWriter::finish() && {
 }
 
 std::optional<GraphDocument> readDocument(std::string_view text) {
-    auto children = readChildTexts(text);
+    auto children = readChildTexts(text, kMaxChildNames);
     if (!children) return std::nullopt;
     const auto wholeTextOf = [&](std::string_view name) -> const std::string& {
         return (*children)[std::string(name)];
@@ -233,6 +258,10 @@ std::optional<GraphDocument> readDocument(std::string_view text) {
     for (const auto& [name, axis] : kPrecisionElements)
         document.precision.*axis = finiteNumber(textOf(name)).value_or(0);
     return document;
+}
+
+bool isReadableDocument(std::string_view text) {
+    return readChildTexts(text, 0).has_value();
 }
 
 std::string emptyDocument() {

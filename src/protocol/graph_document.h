@@ -50,9 +50,13 @@ private:
     std::string label_;  ///< Escaped.
 };
 
-/// Takes any bytes, and either copy. Nothing unless `text` is well-formed XML with our root element and without a DTD.
+/// Takes any bytes, and either copy, in a time proportional to their number. Nothing unless `text` is well-formed XML
+/// in UTF-8 with our root element, no DTD, and at most a few dozen "=", which leaves room for as few attributes.
 /// A value that is missing, out of range or unusable is left at its default.
 std::optional<GraphDocument> readDocument(std::string_view text);
+
+/// Whether `readDocument` would give a document. It copies no value out, however long.
+bool isReadableDocument(std::string_view text);
 
 /// A document that holds nothing.
 std::string emptyDocument();

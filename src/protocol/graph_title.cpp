@@ -71,7 +71,9 @@ std::string viewingPath(std::string_view title) {
 }
 
 std::string viewingName(std::string_view name) {
-    return percentEncode(name).size() <= kMaxEncodedName ? std::string(name) : digest(name).append(kExtension);
+    // A name may run to megabytes, and encoding can triple it.
+    const bool fits = name.size() <= kMaxEncodedName && percentEncode(name).size() <= kMaxEncodedName;
+    return fits ? std::string(name) : digest(name).append(kExtension);
 }
 
 }  // namespace qx

@@ -21,7 +21,7 @@
 
 namespace qx {
 
-/// The call's `inequality` and `pointLimit` do not travel.
+/// The call's `inequality` and `limits` do not travel.
 struct RemoteEvalRequest {
     EngineCall call;
     GraphMode mode = GraphMode::Plane;  ///< `Plane` or `Space`.
@@ -52,8 +52,8 @@ struct BadRequest {
     std::string_view reason;  ///< One line that quotes nothing of the request.
 };
 
-/// Takes any bytes. A request that it returns is within the limits and has a usable view; its counts are taken from
-/// its tokens, whatever the text claims.
+/// Takes any bytes. A request that it returns is within the limits and has a usable view. Its counts stay 0,
+/// whatever the text claims.
 std::variant<RemoteEvalRequest, BadRequest> readRequest(std::string_view text);
 
 /// Leaves out the points that are not finite, and the result's `region`.

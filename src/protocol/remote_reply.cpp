@@ -15,9 +15,6 @@ constexpr char kSeparator = '#';
 /// Rounds, imaginary and error, which the cell size follows in the trailer.
 constexpr std::size_t kStatusFields = 3;
 
-/// No cell can be halved more often than a double has digits.
-constexpr double kMaxRounds = 52;
-
 bool isEngineStatus(double error) {
     using enum EvalErrorCode;
     return std::ranges::any_of(std::array{None, Irreducible, LeftoverValues},

@@ -45,14 +45,12 @@ bool skipNumbers(FieldReader& items, std::size_t count) {
 std::optional<BadRequest> readSides(FieldReader& items, EngineCall& call) {
     std::size_t tokenCount = 0;
     for (const auto& [member, endWord] : kSides) {
-        PostfixSide& side = call.*member;
         for (std::string_view item = items.next(); item != endWord; item = items.next()) {
             const auto token = tokenFromText(item);
             if (!token) return BadRequest{"A token is unknown, or a side is not ended."};
             if (++tokenCount > kMaxRequestTokens) return BadRequest{"The equation has too many tokens."};
-            side.tokens.push_back(*token);
+            (call.*member).tokens.push_back(*token);
         }
-        side.counts = countTokens(side.tokens);
     }
     return std::nullopt;
 }

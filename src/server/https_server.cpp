@@ -7,6 +7,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <thread>
+#include <variant>
 
 #include "protocol/paths.h"
 #include "protocol/wire_limits.h"
@@ -27,11 +28,12 @@ void send(Answer answer, Response& response) {
     response.set_header("Content-Type", answer.contentType);
 }
 
-/// Reads a posted form and has `handler` answer it.
-Answer answerForm(const Request& request, const ContentReader& read, const FormHandler& handler) {
+/// The posted form, or the answer that refuses it. The body is not kept while the form is worked on.
+std::variant<Form, Answer> readForm(const Request& request, const ContentReader& read) {
     // The library's own limit only sees a declared length, not a body that comes in chunks or compressed. A body that
     // is somewhat too long is still heard out, since most clients read no answer before they have sent everything.
     std::string body;
+    body.reserve(kMaxBodySize);  // Growing would copy it, and room that stays unused takes no memory.
     std::size_t received = 0;
     const bool complete = !request.is_multipart_form_data() && read([&](const char* data, std::size_t size) {
         received += size;
@@ -42,13 +44,16 @@ Answer answerForm(const Request& request, const ContentReader& read, const FormH
         return plainLine(HttpStatus::PayloadTooLarge, "The body is larger than 64 MB.");
     }
 
-    const auto form = complete ? decodeForm(body) : std::nullopt;
-    return form ? handler(*form) : plainLine(HttpStatus::BadRequest, "The body is not a URL-encoded form.");
+    auto form = complete ? decodeForm(body) : std::nullopt;
+    if (!form) return plainLine(HttpStatus::BadRequest, "The body is not a URL-encoded form.");
+    return std::move(*form);
 }
 
 httplib::Server::HandlerWithContentReader formRoute(FormHandler handler) {
     return [handler = std::move(handler)](const Request& request, Response& response, const ContentReader& read) {
-        send(answerForm(request, read, handler), response);
+        const auto reading = readForm(request, read);
+        const Form* form = std::get_if<Form>(&reading);
+        send(form ? handler(*form) : std::get<Answer>(reading), response);
     };
 }
 
@@ -82,8 +87,8 @@ HttpsServer::HttpsServer(const ServerOptions& options)
         throw std::runtime_error("cannot use the certificate " + options.certificate.string() + " with the key " +
                                  options.key.string());
     }
-    // One request to a connection: an idle client then holds no thread and delays no stop, and the unread body of a
-    // refused request is never taken for the next one.
+    // One request to a connection: a client that has its answer then holds no thread, and the unread body of a refused
+    // request is never taken for the next one.
     server_.set_keep_alive_max_count(1);
     server_.set_payload_max_length(kMaxBodySize);
     server_.set_tcp_nodelay(true);
@@ -96,7 +101,8 @@ HttpsServer::HttpsServer(const ServerOptions& options)
 }
 
 void HttpsServer::addRoutes() {
-    server_.Post(std::string(kEvaluatePath), formRoute(answerEvaluation));
+    server_.Post(std::string(kEvaluatePath),
+                 formRoute([](const Form& form) { return answerEvaluation(form, kMaxEvaluationTime); }));
     server_.Post(std::string(kUploadPath), formRoute([this](const Form& form) { return answerUpload(form, store_); }));
 
     // All else is answered ahead of the library's routing, which would read a body without limit and match a long

@@ -9,7 +9,9 @@
 
 namespace qx {
 
-/// Carries the service over HTTPS, with the limits that keep a hostile request from harming it.
+/// Carries the service over HTTPS, and bounds the size of a request's body and the time of an evaluation. The library
+/// has no setting to bound the number of header lines or the time that a request takes to arrive, and each connection
+/// holds one of its few threads until it is answered: against hostile clients, a reverse proxy must do that.
 class HttpsServer {
 public:
     /// Opens the store, loads the certificate and takes the port; throws `std::runtime_error` when one of them fails.

@@ -13,11 +13,13 @@
 namespace qx {
 namespace {
 
-EngineResult evaluate(RemoteEvalRequest request) {
+EngineResult evaluate(RemoteEvalRequest request, std::chrono::seconds timeLimit) {
+    using std::chrono::steady_clock;
+    const auto deadline = steady_clock::now() + timeLimit;
     EngineCall& call = request.call;
-    call.pointLimit = kMaxReplyPoints;
+    call.limits = {.maxPoints = kMaxReplyPoints, .shouldStop = [deadline] { return steady_clock::now() >= deadline; }};
     EngineResult result = request.mode == GraphMode::Space ? Math3D().eval3D(call) : Math2D().eval2D(call);
-    if (result.tooManyPoints) result.error = EvalErrorCode::Irreducible;
+    if (result.gaveUp) result.error = EvalErrorCode::Irreducible;
     return result;
 }
 
@@ -27,7 +29,7 @@ Answer plainLine(HttpStatus status, std::string_view line) {
     return {status, std::string(line) + '\n'};
 }
 
-Answer answerEvaluation(const Form& form) {
+Answer answerEvaluation(const Form& form, std::chrono::seconds timeLimit) {
     const auto text = formValue(form, kRequestVariable);
     if (!text) return plainLine(HttpStatus::BadRequest, "The form holds no request.");
 
@@ -35,7 +37,7 @@ Answer answerEvaluation(const Form& form) {
     if (const auto* bad = std::get_if<BadRequest>(&reading)) return plainLine(HttpStatus::BadRequest, bad->reason);
 
     const auto& request = std::get<RemoteEvalRequest>(reading);
-    return {.body = writeReply(evaluate(request), request.mode)};
+    return {.body = writeReply(evaluate(request, timeLimit), request.mode)};
 }
 
 Answer answerUpload(const Form& form, const DocumentStore& store) {
@@ -44,8 +46,8 @@ Answer answerUpload(const Form& form, const DocumentStore& store) {
     if (!name || name->empty() || !document) {
         return plainLine(HttpStatus::BadRequest, "The form lacks the document or its name.");
     }
-    if (!readDocument(*document)) {
-        return plainLine(HttpStatus::BadRequest, "The document is not a well-formed Quorbitanix one without a DTD.");
+    if (!isReadableDocument(*document)) {
+        return plainLine(HttpStatus::BadRequest, "The document is not a plain, well-formed Quorbitanix one.");
     }
     if (!store.add(viewingName(*name), *document)) {
         return plainLine(HttpStatus::Conflict, "A different document has this name.");

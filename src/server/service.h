@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,9 @@ struct Answer {
 /// An answer of one line of plain text.
 Answer plainLine(HttpStatus status, std::string_view line);
 
-/// The points of the equation that `form` asks for.
-Answer answerEvaluation(const Form& form);
+/// The points of the equation that `form` asks for. If they are too many, or not found within `timeLimit`, the reply
+/// has none and reports an error.
+Answer answerEvaluation(const Form& form, std::chrono::seconds timeLimit);
 
 /// Keeps the document in `form`.
 Answer answerUpload(const Form& form, const DocumentStore& store);

@@ -1,9 +1,6 @@
-#include <httplib.h>
-
-#include <thread>
-
 #include "app/scenario.h"
-#include "support/served.h"
+#include "protocol/wire_limits.h"
+#include "support/canned_server.h"
 
 namespace qx {
 namespace {
@@ -94,21 +91,14 @@ TEST_F(Remote, AnUntrustedAStoppedAndAMissingServerGiveTheNotice) {
     }
 }
 
-TEST_F(Remote, AnErrorStatusIsABadReplyWhateverItSays) {
-    httplib::SSLServer broken(server.certificate().c_str(), server.key().c_str());
-    broken.set_keep_alive_max_count(1);
-    broken.Post(".*", [](const httplib::Request&, httplib::Response& response) {
-        response.status = 500;
-        response.set_content("1#1#1#1#3#0#0#0.16#0.16", "text/plain");
-    });
-    Options options = servedBy(server);
-    options.evalHost = QString("127.0.0.1:%1").arg(broken.bind_to_any_port("127.0.0.1"));
-    const std::jthread serving([&] { broken.listen_after_bind(); });
-
-    User user(options);
-    user.use(at::kRemoteToggle);
-    expectFailure(user, false);
-    broken.stop();
+TEST_F(Remote, AnErrorStatusOrTooLongABodyIsABadReplyWhateverItSays) {
+    const std::pair<int, std::size_t> cases[] = {{500, 0}, {200, kMaxEvaluationReplySize}};
+    for (const auto& [status, blanks] : cases) {
+        const CannedServer broken(server, status, blanks, "1#1#1#1#3#0#0#0.16#0.16");
+        User user(broken.options());
+        user.use(at::kRemoteToggle);
+        expectFailure(user, false);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 #include "app/scenario.h"
 #include "protocol/graph_document.h"
-#include "support/served.h"
+#include "protocol/wire_limits.h"
+#include "support/canned_server.h"
 
 namespace qx {
 namespace {
@@ -209,6 +210,15 @@ TEST(Saving, TheStripShowsWhatFailed) {
     QFile::remove(settingsFile(data));
     QDir().mkdir(settingsFile(data));
     EXPECT_EQ(saveAndReadTicks(user), std::pair(false, false));
+}
+
+TEST(Saving, TooLongAReplyFailsTheUpload) {
+    const RunningServer server;
+    for (const std::string excess : {"", "!"}) {
+        const CannedServer talkative(server, 200, kMaxUploadReplySize, excess);
+        User user(talkative.options());
+        EXPECT_EQ(saveAndReadTicks(user), std::pair(excess.empty(), true));
+    }
 }
 
 TEST(Saving, AListIsEmptiedWhenItClosesUnlessThatIsUndone) {

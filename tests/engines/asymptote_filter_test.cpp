@@ -23,7 +23,7 @@ void forEverySetting(const char* equation, Check check) {
             const EngineResult result = Math2D().eval2D(call);
             for (const FilterPreset preset : {FilterPreset::Standard, FilterPreset::Close}) {
                 SCOPED_TRACE(testing::Message() << equation << " at level " << level << ", zoom " << view.zoom);
-                check(result.points, MaxDiffer2D::evalMaxDiffer2D(call, GraphMode::Plane, preset, result));
+                check(result.points, MaxDiffer2D::evalMaxDiffer2D(call, preset, result));
             }
         }
     }
@@ -63,31 +63,12 @@ TEST(AsymptoteFilter, OnlySortsAGraphWithoutPoles) {
 TEST(AsymptoteFilter, OnlyTheClosePresetTellsACliffFromAStep) {
     const auto pointsOnTheRise = [](const char* equation, FilterPreset preset) {
         const EngineCall call = callFor(equation);
-        const auto kept = MaxDiffer2D::evalMaxDiffer2D(call, GraphMode::Plane, preset, Math2D().eval2D(call));
+        const auto kept = MaxDiffer2D::evalMaxDiffer2D(call, preset, Math2D().eval2D(call));
         return std::count_if(kept.begin(), kept.end(), [](const PointRecord& p) { return p.y > 0.1 && p.y < 0.9; });
     };
     EXPECT_EQ(pointsOnTheRise("Y=atan(10^12X)", FilterPreset::Standard), 0);
     EXPECT_GT(pointsOnTheRise("Y=atan(10^12X)", FilterPreset::Close), 35);
     EXPECT_EQ(pointsOnTheRise("Y=X/|X|", FilterPreset::Close), 0);
-}
-
-TEST(AsymptoteFilter, RemovesAFalsePlane) {
-    EngineCall call = callFor("X=1/Z", 1);
-    call.view.panZ = 0.01;
-    const EngineResult result = Math3D().eval3D(call);
-    const auto kept = MaxDiffer2D::evalMaxDiffer2D(call, GraphMode::Space, FilterPreset::Standard, result);
-    const auto isOnSurface = [](const PointRecord& p) { return std::abs(p.z) > 0.1; };
-    EXPECT_LT(kept.size(), result.points.size());
-    EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), isOnSurface));
-    EXPECT_EQ(kept.size(), std::count_if(result.points.begin(), result.points.end(), isOnSurface));
-}
-
-TEST(AsymptoteFilter, TakesFromAFunctionOnlyTheSampleOnItsPole) {
-    const EngineCall call = callFor("Y=1/X");
-    const EngineResult result = Math1D().eval1D(call);
-    const auto kept = MaxDiffer2D::evalMaxDiffer2D(call, GraphMode::Function, FilterPreset::Standard, result);
-    EXPECT_EQ(kept.size(), result.points.size() - 1);
-    for (const PointRecord& point : kept) ASSERT_LT(std::abs(point.y), 401);
 }
 
 }  // namespace

@@ -109,12 +109,29 @@ TEST(ImplicitSampler, StopsHalvingBeforeThereAreTooManyPoints) {
 
 TEST(ImplicitSampler, GivesUpBeyondTheCallersPointLimit) {
     EngineCall call = callFor("X-X=0");
-    call.pointLimit = 10 * 10 * 10 * 64;
-    EXPECT_EQ(Math3D().eval3D(call).points.size(), call.pointLimit);
-    --call.pointLimit;
+    call.limits.maxPoints = 10 * 10 * 10 * 64;
+    EXPECT_EQ(Math3D().eval3D(call).points.size(), call.limits.maxPoints);
+    --call.limits.maxPoints;
     const EngineResult refused = Math3D().eval3D(call);
-    EXPECT_TRUE(refused.tooManyPoints);
+    EXPECT_TRUE(refused.gaveUp);
     EXPECT_TRUE(refused.points.empty());
+}
+
+TEST(ImplicitSampler, GivesUpAtOnceWheneverItIsToldToStop) {
+    EngineCall call = callFor("X^2+Y^2=8");
+    int questions = 0;
+    int stopAt = 0;
+    call.limits.shouldStop = [&] { return ++questions == stopAt; };
+    ASSERT_FALSE(Math2D().eval2D(call).gaveUp);
+    const int questionsOfAWholeRun = questions;
+    EXPECT_GT(questionsOfAWholeRun, 51 + 3) << "one for each row, and several for each round";
+
+    for (stopAt = 1; stopAt <= questionsOfAWholeRun; ++stopAt) {
+        questions = 0;
+        const EngineResult result = Math2D().eval2D(call);
+        EXPECT_TRUE(result.gaveUp && result.points.empty()) << stopAt;
+        EXPECT_EQ(questions, stopAt);
+    }
 }
 
 TEST(ImplicitSampler, AddsExtraRoundsToThoseOfTheLastLevel) {

@@ -16,7 +16,7 @@ TEST(WireText, TokensKeepTheirSpelling) {
 }
 
 TEST(WireText, CountsAreInRequestOrder) {
-    const TokenCounts counts = callFor("0=sin(XDeg)^2/Y/(|Y|)*Z*Z*Z+1+1+1+1-1-1-1-1-1").right.counts;
+    const TokenCounts counts = countTokens(callFor("0=sin(XDeg)^2/Y/(|Y|)*Z*Z*Z+1+1+1+1-1-1-1-1-1").right.tokens);
     EXPECT_EQ(counts, (TokenCounts{{1, 2, 3, 0, 0, 2, 1, 2, 3, 4, 5, 15, 6}}));
 }
 

@@ -88,6 +88,15 @@ TEST(GraphDocument, AnUnusableValueTakesItsDefaultAndSparesTheOthers) {
 TEST(GraphDocument, RefusesWhatIsNotOneOfOurs) {
     std::string deep;
     for (int i = 0; i < 100; ++i) deep = "<a>" + deep + "</a>";
+    std::string attributes;
+    std::string namespaces;
+    for (int i = 0; i < 100; ++i) {
+        attributes += " a" + std::to_string(i) + "=''";
+        namespaces += " xmlns:a" + std::to_string(i) + "='b'";
+    }
+    std::string utf16 = "\xFE\xFF";
+    for (const char character : inRoot("")) utf16 += {'\0', character};
+
     const std::string texts[] = {
         "",
         "<html/>",
@@ -101,10 +110,15 @@ TEST(GraphDocument, RefusesWhatIsNotOneOfOurs) {
         inRoot("&unknown;"),
         inRoot("\xFF"),
         inRoot(deep),
+        inRoot("<a" + attributes + "/>"),
+        inRoot("<a" + namespaces + "/>"),
+        utf16,
+        "<?xml version='1.0' encoding='ISO-8859-1'?>" + inRoot(""),
         "<!DOCTYPE Quorbitanix>" + inRoot(""),
         "<!DOCTYPE Quorbitanix [<!ENTITY e SYSTEM 'file:///secret'>]>" + inRoot("&e;"),
     };
-    for (const std::string& text : texts) EXPECT_FALSE(readDocument(text)) << text;
+    for (const std::string& text : texts) EXPECT_FALSE(readDocument(text) || isReadableDocument(text)) << text;
+    EXPECT_TRUE(isReadableDocument("<?xml version='1.0' encoding='utf-8'?>" + inRoot("<!-- π -->")));
 }
 
 TEST(GraphDocument, TheExamplesAreACircleAndASurface) {

@@ -42,13 +42,12 @@ TEST(RemoteRequest, CarriesTheCallAndTheTotalsSinceStartUp) {
                                                           "5 50 1 1 1 0 0 0 6 0");
 }
 
-TEST(RemoteRequest, IsReadWithCountsOfItsOwn) {
+TEST(RemoteRequest, IsReadWhateverItsCountsClaim) {
     const auto request = std::get<RemoteEvalRequest>(
         readRequest(requestText("Y outEnd X (sin 2 ^ 1e-7 + out2End", "1 1e+21 2 3 4 -5 6 0.1 9 3")));
     EXPECT_EQ(request.mode, GraphMode::Space);
     EXPECT_EQ(request.call.left.tokens, sampleCall().left.tokens);
     EXPECT_EQ(request.call.right.tokens, sampleCall().right.tokens);
-    EXPECT_EQ(request.call.right.counts, (TokenCounts{{1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 2, 1}}));
     EXPECT_EQ(request.call.view, (ViewState{1e21, 2, 3, 4, -5, 6, 0.1}));
     EXPECT_EQ(request.call.accuracy, 1);
     EXPECT_EQ(request.call.extraRounds, 3);

@@ -15,6 +15,7 @@
 #include "protocol/remote_eval.h"
 #include "protocol/saved_graph.h"
 #include "server/https_server.h"
+#include "server/service.h"
 #include "support/running_server.h"
 
 namespace qx {
@@ -23,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using httplib::Response;
 
-const std::string kFormType(kFormContentType);
+const std::string kFormType = "application/x-www-form-urlencoded";
 
 RemoteEvalRequest requestFor(std::string_view equation, GraphMode mode) {
     const ParsedEquation parsed = parse(equation, mode);
@@ -124,6 +125,15 @@ TEST_F(Server, ReportsFailedEvaluationsInTheTrailer) {
     }
 }
 
+TEST(Service, AnEvaluationOutOfTimeFailsInTheTrailer) {
+    const Form form = {{"lastName", writeRequest(requestFor("X^2+Y^2+Z^2=9", GraphMode::Space))}};
+    const Answer answer = answerEvaluation(form, std::chrono::seconds(0));
+    EXPECT_EQ(answer.status, HttpStatus::Ok);
+    const EngineResult result = readReply(answer.body, GraphMode::Space).value();
+    EXPECT_EQ(result.error, EvalErrorCode::Irreducible);
+    EXPECT_TRUE(result.points.empty());
+}
+
 TEST_F(Server, ShowsAnUploadUnderEveryNameAfterARestart) {
     std::string endless;
     for (int i = 0; i < 5000; ++i) endless += "π+";
@@ -150,6 +160,16 @@ TEST_F(Server, KeepsEightyThousandPointsWhole) {
         get(viewingPath(titleOf("Y=sinX")), {{"Accept-Encoding", "br, gzip"}, {"Range", "bytes=0-,0-,0-"}});
     EXPECT_TRUE(shown.body == document);
     EXPECT_FALSE(shown.has_header("Content-Encoding"));
+}
+
+TEST_F(Server, HoldsAnUploadInLessThanFourTimesItsSize) {
+#ifdef QUORBITANIX_SANITIZE
+    GTEST_SKIP() << "the address sanitizer holds on to freed memory";
+#endif
+    const std::string document = writeDocument({.equation = std::string(16 << 20, '1')});
+    const std::size_t idle = server_.peakMemory();
+    ASSERT_EQ(upload(titleOf("Y=X"), document).status, 200);
+    EXPECT_LT(server_.peakMemory() - idle, 4 * document.size());
 }
 
 TEST_F(Server, NeverReplacesADocument) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -70,6 +71,14 @@ void RunningServer::start() {
         throw std::runtime_error("the server did not start");
     }
     host_ = line.substr(kGreeting.size());
+}
+
+std::size_t RunningServer::peakMemory() const {
+    std::ifstream status("/proc/" + std::to_string(process_) + "/status");
+    for (std::string word; status >> word;) {
+        if (std::size_t kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes << 10;
+    }
+    throw std::runtime_error("cannot read the server's status");
 }
 
 bool RunningServer::stop() {

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include <cstddef>
 #include <string>
 
 namespace qx {
@@ -29,6 +30,9 @@ public:
 
     /// The folder of the uploads: one file for each.
     std::string store() const { return path("store"); }
+
+    /// The most memory that the server has held so far, in bytes.
+    std::size_t peakMemory() const;
 
     /// Sends SIGTERM and waits. True when the server was running and ended cleanly.
     bool stop();
