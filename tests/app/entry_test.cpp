@@ -251,6 +251,24 @@ TEST(Entry, TheSliderTakesTapsAndDragsThatEndOnItsKnob) {
     EXPECT_EQ(user.shared().accuracy, 3);
 }
 
+TEST(Entry, AControlLooksPressedUntilItIsLetGo) {
+    const struct {
+        QPointF place;
+        bool onKeypad = false;
+    } controls[] = {{at::kZoomIn},      {at::kClear},       {at::kSave},
+                    {{780, 300}, true}, {{377, 630}, true}, {{871, 630}, true}};
+    User user({.size = QSize(500, 1400)});
+    for (const auto& [place, onKeypad] : controls) {
+        if (onKeypad) user.openKeypad();
+        const QRectF face(place - QPointF(30, 30), QSizeF(60, 60));
+        const QImage resting = user.picture(face);
+        user.press(user.inWindow(place));
+        EXPECT_FALSE(user.picture(face) == resting) << place.x() << ' ' << place.y();
+        user.release({-1, -1});
+        EXPECT_TRUE(user.picture(face) == resting) << place.x() << ' ' << place.y();
+    }
+}
+
 TEST(Entry, ANoticeComesBackUntilItIsClosedWithItsBoxTicked) {
     const QTemporaryDir data;
     const QString notice = "Imaginary numbers are not supported.  eg. -1^(1/2)";

@@ -59,14 +59,13 @@ TEST(Panels, TheTableComesFromTheRightEdgeAndWidens) {
     EXPECT_EQ(table.scale(), QPointF(5, 4));
 }
 
-TEST(Panels, ADragScrollsAheadOfTheFingerWithinBoundsAndLocksTheControls) {
+TEST(Panels, ADragScrollsAheadOfTheFingerWithinBounds) {
     User user;
     user.drag({500, 60}, {0, -10});
     EXPECT_EQ(user.state()["moving"], false);
     user.drag({500, 60}, {0, -30});
     user.frames(6);
-    user.tapText("3D");
-    EXPECT_EQ(user.state()["mode"], "2D");
+    EXPECT_EQ(user.state()["moving"], true);
     user.frames(1);
     EXPECT_EQ(user.state()["scroll"], -60);
     EXPECT_EQ(user.state()["moving"], false);
@@ -74,6 +73,23 @@ TEST(Panels, ADragScrollsAheadOfTheFingerWithinBoundsAndLocksTheControls) {
     user.drag({2, 1900}, {0, -900});
     user.frames(7);
     EXPECT_EQ(user.state()["scroll"], 2000 - 2904);
+}
+
+TEST(Panels, NoControlFiresWhileThePageScrolls) {
+    const QTemporaryDir data;
+    User user({.size = QSize(500, 1400), .dataDir = data.path(), .site = "https://example.org"});
+    user.type("Y=X\n");
+    const auto scrollAndTap = [&](std::optional<QPointF> control) {
+        user.drag({2, 60}, {0, -60});
+        if (control) user.tapAt(*control);
+        user.frames(User::kSettleFrames);
+        return std::pair(user.state(), storedSettings(data));
+    };
+    const auto untouched = scrollAndTap(std::nullopt);
+    for (const QPointF control : {at::kZoomIn, at::kPanZ, at::kClear, at::kData, at::kField, at::kAbout, at::kSave,
+                                  at::kDeviceList, at::kPrivacyPolicy, QPointF(813, 1661), QPointF(80, 1505)}) {
+        EXPECT_TRUE(scrollAndTap(control) == untouched) << control.x() << ' ' << control.y();
+    }
 }
 
 TEST(Panels, LinksOpenTheirPages) {
