@@ -40,6 +40,11 @@ TEST_F(Calculus, FourDerivativesStayWithTheirPointsWhateverTheTableDoes) {
         expectValues(
             user, [=](const PointRecord& p) { return std::sin(p.x + order * M_PI / 2); }, 2e-3);
         EXPECT_TRUE(user.sees("y" + QString(order, '\'')));
+        EXPECT_EQ(textsIn(user, {150, 1010, 80, 90}), QStringList{QString::number(order)});
+        EXPECT_TRUE(showsNear(user, onPlot(0.5, std::cos(0.5)), isFirstOrder));
+        const QPointF latest = onPlot(2.2, std::sin(2.2 + order * M_PI / 2));
+        EXPECT_TRUE(showsNear(
+            user, latest, [](const QColor& colour) { return colour.red() > 130; }, 2));
         user.use(at::kData);
         EXPECT_TRUE(user.sees(QString("y' %1").arg(order)));
         user.tapText("y");
@@ -120,6 +125,7 @@ TEST_F(Calculus, EachToolDrawsItsLayerAndTakesTheOneBeforeAway) {
                                                        {IntegralOfY, onPlot(-2.2, 2.64)},
                                                        {DerivativeOfX, onPlot(0.5, -3)},
                                                        {IntegralOfX, onPlot(2.31, -2.2)}};
+    const char* names[] = {"y'", "x'", "∫y", "∫x"};
     for (const GraphMode mode : {GraphMode::Function, GraphMode::Plane}) {
         user.switchMode(mode);
         user.enter("Y=2X+1");
@@ -132,6 +138,9 @@ TEST_F(Calculus, EachToolDrawsItsLayerAndTakesTheOneBeforeAway) {
         for (const auto& [tool, place] : layers) {
             user.useTool(tool);
             expectOnly(tool);
+            const QStringList beside =
+                textsIn(user, isOverX(tool) ? QRectF(920, 590, 50, 30) : QRectF(400, 1120, 50, 30));
+            EXPECT_EQ(beside, QStringList{names[static_cast<int>(tool)]});
         }
         user.pressEnter();
         user.frames(User::kSettleFrames);
@@ -165,6 +174,22 @@ TEST_F(Calculus, AFactorStretchesTheDotsButNotTheValues) {
     expectValues(
         user, [](const PointRecord&) { return 0.5; }, 1e-9);
     EXPECT_TRUE(user.sees("2.0"));
+
+    // The next tool starts without a factor, and a tool over y is stretched sideways.
+    user.useTool(DerivativeOfX);
+    user.useTool(DerivativeOfY);
+    EXPECT_TRUE(showsNear(user, onPlot(3, 0.5), isFirstOrder));
+    user.useTool(DerivativeOfX);
+    EXPECT_TRUE(showsNear(user, onPlot(2, -1), isFirstOrder));
+    const QPointF horizontalFactor(437, 853);
+    user.use(at::kScaleButton);
+    user.use(horizontalFactor);
+    user.use({378, 727}, 5);
+    user.use(horizontalFactor);
+    EXPECT_TRUE(showsNear(user, onPlot(1, -1), isFirstOrder));
+
+    user.use(at::kClear);
+    EXPECT_EQ(textsIn(user, {913, 378, 72, 72}), QStringList());
 }
 
 TEST_F(Calculus, TheSpinnerStopsWhereverTheFingerLiftsAndALargeFactorShiftsNothing) {
@@ -223,7 +248,8 @@ TEST_F(Table, PagesAndTracesTheCurve) {
     EXPECT_TRUE(user.sees("1 / 124"));
     EXPECT_FALSE(user.sees("Potential Error"));
 
-    const std::pair<int, const char*> turns[] = {{1, "1 / 124"}, {2, "2 / 124"}, {0, "2 / 124"}, {3, "14 / 124"}};
+    const std::pair<int, const char*> turns[] = {{1, "1 / 124"},  {2, "2 / 124"}, {0, "2 / 124"}, {3, "14 / 124"},
+                                                 {1, "13 / 124"}, {0, "1 / 124"}, {2, "2 / 124"}, {3, "14 / 124"}};
     for (const auto& [button, label] : turns) {
         user.tapAt(pageButton(button));
         EXPECT_TRUE(user.sees(label)) << label;
@@ -234,6 +260,10 @@ TEST_F(Table, PagesAndTracesTheCurve) {
     user.use(at::kDataClose);
     EXPECT_TRUE(showsNear(user, onPlot(-3.15, -1.575), isTrace));
     EXPECT_FALSE(showsNear(user, onPlot(-4, -2), isTrace));
+
+    user.enter("X");
+    user.use(at::kData);
+    EXPECT_TRUE(user.sees("1 / 124"));
 }
 
 TEST_F(Table, CellsHoldThePointsAndTheirValuesInTheOrderOfTheHeader) {
@@ -265,6 +295,21 @@ TEST_F(Table, ListsAndTracesEvenAFewPoints) {
     user.enter("X=99");
     user.use(at::kData);
     EXPECT_EQ(cells(0).join(""), "");
+}
+
+TEST_F(Table, InSpaceItGivesThePrecisionAndTracesARow) {
+    user.switchMode(GraphMode::Space);
+    user.enter("X+Y+Z=5");
+    user.use(at::kFlatten, 2);
+    user.use(at::kData);
+    // A fortieth of the box along each axis.
+    EXPECT_EQ(textsIn(user, {420, 95, 550, 35}), (QStringList{"0.20000", "0.40000", "0.20000"}));
+    user.use(pageButton(3), 5);
+    const QStringList row = cells(1);
+    user.use(at::kDataClose);
+    const QPointF place = inBox({row.at(0).toDouble() / 4, row.at(1).toDouble() / 8, row.at(2).toDouble() / 4});
+    EXPECT_TRUE(
+        showsNear(user, place, [](const QColor& colour) { return colour.red() == 255 && colour.blue() < 130; }));
 }
 
 TEST_F(Table, InSpaceEveryOtherTapTintsTheWholePageByDepth) {

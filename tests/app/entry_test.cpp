@@ -120,6 +120,43 @@ TEST(Entry, KeysFollowTheModeAndTheWarningFollowsTheText) {
     EXPECT_EQ(user.state()["field"], "Y=3");
 }
 
+TEST(Entry, TabsKeysAndButtonsShowTheMode) {
+    using enum GraphMode;
+    // A dimmed control lets the blue beneath it through.
+    const struct {
+        const char* name;
+        QPointF place;
+        std::vector<GraphMode> dimmedIn;
+    } controls[] = {{"tab Y=", {680, 1451}, {Function}},      {"tab 2D", {680, 1556}, {Plane}},
+                    {"tab 3D", {680, 1661}, {Space}},         {"z button", {845, 1234}, {Function, Plane}},
+                    {"key Y", {580, 565}, {Function}},        {"key Z", {490, 565}, {Function, Plane}},
+                    {"key <=", {410, 565}, {Function, Space}}};
+    User user;
+    for (const auto& [name, place, dimmedIn] : controls) {
+        std::map<GraphMode, int> red;
+        for (const GraphMode mode : {Function, Plane, Space}) {
+            user.switchMode(mode);
+            user.openKeypad();
+            red[mode] = qRed(user.colourAt(place));
+        }
+        const int lit = std::max({red[Function], red[Plane], red[Space]});
+        for (const auto& [mode, value] : red) EXPECT_EQ(value<lit - 20, std::ranges::count(dimmedIn, mode)> 0) << name;
+    }
+}
+
+TEST(Entry, TheCaretStaysInSightInALongText) {
+    User user;
+    const auto inkIn = [&](double left, double width) {
+        return countIn(user, {left, 170, width, 60}, [](const QColor& colour) { return colour.blue() < 110; });
+    };
+    user.openKeypad();
+    EXPECT_GT(inkIn(20, 60), 30);
+    user.type(QString(200, '.'));
+    const int before = inkIn(940, 45);
+    user.type("X");
+    EXPECT_GT(inkIn(940, 45), before + 100);
+}
+
 TEST(Entry, AKeyboardTypesOnEnglishDevicesOnly) {
     User english;
     english.type("y=sin x^3\b2\n");
@@ -240,15 +277,23 @@ TEST(Entry, TheKeypadSlidesInAndIsSwipedAway) {
 TEST(Entry, TheSliderTakesTapsAndDragsThatEndOnItsKnob) {
     User user;
     const auto onTrack = [](double x) { return QPointF(30 + 2.5 * x, 1505); };
+    const auto levelOfKnob = [&] {
+        int level = 1;
+        while (level < 6 && qRed(user.colourAt(onTrack(35 * level - 13) - QPointF(0, 40))) > 60) ++level;
+        return level;
+    };
     const std::pair<double, int> taps[] = {{36.9, 1}, {37.5, 2}, {181, 2}, {141.9, 4}, {142.5, 5}};
     for (const auto& [x, level] : taps) {
         user.use(onTrack(x));
         EXPECT_EQ(user.shared().accuracy, level) << x;
+        EXPECT_EQ(levelOfKnob(), level) << x;
     }
     user.drag(onTrack(160), {-300, 70});
     EXPECT_EQ(user.shared().accuracy, 5);
     user.drag(onTrack(40), {125, 0});
     EXPECT_EQ(user.shared().accuracy, 3);
+    user.use(at::kClear);
+    EXPECT_EQ(levelOfKnob(), 5);
 }
 
 TEST(Entry, AControlLooksPressedUntilItIsLetGo) {
@@ -279,6 +324,10 @@ TEST(Entry, ANoticeComesBackUntilItIsClosedWithItsBoxTicked) {
         EXPECT_FALSE(user.sees(notice));
         user.use(at::kZoomIn);
         EXPECT_TRUE(user.sees(notice));
+        user.key(Qt::Key_A, Qt::ControlModifier);
+        user.type("Y=1\n");
+        EXPECT_FALSE(user.sees(notice));
+        user.enter("Y=X^.5");
         user.tapAt(at::kNoticeTick);
         user.tapAt(at::kNoticeClose);
     }

@@ -50,6 +50,11 @@ TEST(Graph, DrawsTheExamplesOfThePlane) {
             expectOnGraph(user, example);
             EXPECT_TRUE(showsNear(user, onPlot(example.drawnAt.x, example.drawnAt.y), isInk)) << example.text;
             EXPECT_FALSE(showsNear(user, onPlot(-3, 3.4), isInk)) << example.text;
+            // A thin line, and no broad band.
+            EXPECT_LT(
+                countIn(user, {onPlot(example.drawnAt.x, example.drawnAt.y) - QPointF(20, 20), QSizeF(40, 40)}, isInk),
+                550)
+                << example.text;
         }
     }
 }
@@ -110,15 +115,35 @@ TEST(Graph, TheInfinityOptionTakesOutTheFalseLineOfAPole) {
     };
     user.enter("Y=1/X");
     EXPECT_GT(falsePoints(), 300);
+    const auto showsTick = [&] {
+        const auto isGreen = [](const QColor& colour) {
+            return colour.green() > colour.red() + 40 && colour.green() > colour.blue() - 20;
+        };
+        return showsNear(user, at::kInfinityButton, isGreen, 40);
+    };
+    EXPECT_FALSE(showsTick());
     user.use(at::kInfinityButton);
     user.use(at::kInfinityConfirm);
     EXPECT_EQ(falsePoints(), 0);
+    EXPECT_TRUE(showsTick());
     EXPECT_TRUE(showsNear(user, onPlot(1, 1), isInk));
 
     user.use(at::kInfinityButton);
     EXPECT_EQ(falsePoints(), 0);
     user.use(at::kZoomIn);
     EXPECT_GT(falsePoints(), 300);
+
+    // The dialog's switch keeps a curve that is nearly a step.
+    user.use(at::kClear);
+    user.enter("Y=atan(10^12(X-.01))");
+    for (const bool kept : {false, true}) {
+        user.use(at::kInfinityButton);
+        if (kept) user.use({780, 810});
+        user.use(at::kInfinityConfirm);
+        EXPECT_EQ(falsePoints() > 100, kept);
+        user.use(kept ? at::kClear : at::kInfinityButton);
+        EXPECT_FALSE(showsTick());
+    }
 }
 
 }  // namespace

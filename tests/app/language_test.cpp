@@ -113,6 +113,15 @@ TEST(Languages, FormulasInArabicAndPersianRunFromLeftToRight) {
     EXPECT_GT(formulas, 50);
 }
 
+TEST(Languages, CaptionsTakeTheSizesOfTheirLanguage) {
+    // "XML" reads alike everywhere, but Russian sets it at 54 in place of 60.
+    const auto inkIn = [](const char* language) -> double {
+        User user({.size = QSize(1000, 2600)}, language);
+        return countIn(user, {150, 2390, 200, 100}, [](const QColor& colour) { return colour.blue() < 128; });
+    };
+    EXPECT_NEAR(inkIn("ru") / inkIn("en"), 0.9 * 0.9, 0.05);
+}
+
 TEST(Languages, ACancelledPickLeavesNoTrace) {
     const auto lookAround = [](User& user) {
         user.use(at::kClear);
@@ -146,7 +155,7 @@ TEST(Languages, TheTickConfirmsTheLastOfTwoQuickPicksForGood) {
     user.pickLanguage("Spanish");
     user.frames(2);
     user.tapText("Français");
-    user.frames(User::kSettleFrames);
+    user.frames(6);
     user.use(at::kLanguageTick);
     EXPECT_TRUE(user.sees("Exemples"));
     EXPECT_EQ(user.state()["panel"], 0);

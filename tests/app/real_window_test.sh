@@ -90,3 +90,7 @@ click 500 2150 # "Save as XML".
 await stored '<equationBlack>X^2+Y^2=8</equationBlack>'
 await stored '<errorXBlack>0.017'
 await stored '<scale2>57.'
+
+# At half the width the page is half as large, and back at its top.
+xdotool windowsize "$window" 200 600
+await shows 20 830 'red > 240 && blue < 200' # "Clear".

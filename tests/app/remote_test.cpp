@@ -15,6 +15,8 @@ struct Remote : testing::Test {
         user.network();
         user.frames(kNoticeFrames - 1);
         EXPECT_EQ(user.sees(kNoConnection), noConnection);
+        // The frame of either picture.
+        EXPECT_TRUE(showsNear(user, {154, 736}, [](const QColor& colour) { return colour.red() == 255; }));
         EXPECT_EQ(user.state()["moving"], true);
         user.frames(1);
         EXPECT_FALSE(user.sees(kNoConnection));
@@ -50,6 +52,22 @@ TEST_F(Remote, GivesTheSamePointsAsTheDevice) {
         user.use(at::kRemoteToggle);
         EXPECT_EQ(user.state()["evaluator"], choice);
     }
+}
+
+TEST_F(Remote, TheCloudLightsUpAndAButtonStaysDimmedUntilTheReply) {
+    User user(servedBy(server));
+    user.enter("X=1");
+    const QPointF button = at::kZoomIn - QPointF(55, 0);
+    const QRgb lit = user.colourAt(button);
+    const QRgb idleCloud = user.colourAt({520, 1560});
+    user.use(at::kRemoteToggle);
+    EXPECT_GT(qRed(user.colourAt({520, 1560})), qRed(idleCloud) + 20);
+    user.use(at::kZoomIn);
+    EXPECT_NE(user.colourAt(button), lit);
+    user.network();
+    user.frames(1);
+    EXPECT_EQ(user.colourAt(button), lit);
+    EXPECT_TRUE(showsNear(user, onPlot(std::sqrt(2), 1), isInk));
 }
 
 TEST_F(Remote, OnlyTheLastRequestCountsAndAnEmptyReplyDrawsNothing) {

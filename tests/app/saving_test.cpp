@@ -141,6 +141,21 @@ TEST(Saving, AGraphTooDenseForTheServerIsOnlyStored) {
     EXPECT_EQ(saveAndReadTicks(user), std::pair(false, true));
 }
 
+TEST(Saving, UploadsDoNotPileUpWithoutBound) {
+    RunningServer server;
+    server.stop();
+    User user(servedBy(server));
+    user.switchMode(GraphMode::Function);
+    user.setLevel(1);
+    user.enter("X/3");
+    // Each is 12 MB. The strip reports those that were not sent, while the others still wait.
+    user.use(at::kSave, 20);
+    EXPECT_LT(qBlue(user.colourAt({150, 2315})), 30);
+    user.network();
+    user.tapAt(at::kSave);
+    EXPECT_TRUE(user.app().services.http.busy());
+}
+
 TEST(Saving, ARowNamesWhatItReopens) {
     const struct {
         const char* typed;

@@ -35,6 +35,12 @@ inline QPointF onPlot(double x, double y) {
     return Shown().place(x, y);
 }
 
+/// Where the unturned 3D view shows a point, given in shares of the box's reach from its centre.
+inline QPointF inBox(Vec3 share) {
+    const double perspective = 250 / (250 - 94 * share.z);
+    return QPointF(500, 711.6) + QPointF(share.x, -share.y) * 94 * perspective * 32 / 15;
+}
+
 /// Whether any pixel within `reach` page units of `place` is like that.
 template <class Predicate>
 bool showsNear(User& user, QPointF place, Predicate like, int reach = 5) {

@@ -30,6 +30,9 @@ void expectAxes(User& user, const Shown& shown) {
     // Midway between two grid lines, and clear of the curves of these tests.
     EXPECT_TRUE(showsNear(user, {origin.x(), 396}, isInk, 0));
     EXPECT_TRUE(showsNear(user, {162, origin.y()}, isInk, 0));
+    // The grid stays where it is.
+    const auto blueAt = [&](QPointF place) { return qBlue(user.colourAt(place)); };
+    EXPECT_LT(std::max(blueAt({216, 396}), blueAt({198, 414})), blueAt({198, 396}) - 40);
 }
 
 /// The box of the 3D view as its ranges give it: the lowest and highest x, then y, then z.
@@ -40,12 +43,6 @@ void expectRanges(const User& user, Vec3 centre, Vec3 reach) {
     for (const auto axis : {&Vec3::x, &Vec3::y, &Vec3::z}) {
         for (const int end : {-1, 1}) EXPECT_NEAR(ranges[next++].toDouble(), centre.*axis + end * reach.*axis, 2e-3);
     }
-}
-
-/// Where the unturned 3D view shows a point, given in shares of the box's reach from its centre.
-QPointF inBox(Vec3 share) {
-    const double perspective = 250 / (250 - 94 * share.z);
-    return QPointF(500, 711.6) + QPointF(share.x, -share.y) * 94 * perspective * 32 / 15;
 }
 
 /// The greys of the box and the axes; a surface is darker, and the background has no red.
@@ -95,6 +92,18 @@ TEST(View, EveryButtonMovesCurveAxesAndLabelsTogether) {
                 EXPECT_FALSE(showsNear(user, shown.place(x, -x * x * x / 2), isInk));
             }
         }
+    }
+}
+
+TEST(View, AnArrowPointsTheWayThatItMovesTheGraph) {
+    const std::pair<QPointF, QPointF> arrows[] = {
+        {at::kPanLeft, {-1, 0}}, {at::kPanRight, {1, 0}}, {at::kPanUp, {0, -1}}, {at::kPanDown, {0, 1}}};
+    User user;
+    for (const auto& [button, way] : arrows) {
+        // Only at its base is a triangle broad.
+        const QPointF aside = 12 * QPointF(way.y(), way.x());
+        EXPECT_TRUE(showsNear(user, button - 17 * way + aside, isInk, 0));
+        EXPECT_FALSE(showsNear(user, button + 17 * way + aside, isInk, 0));
     }
 }
 
@@ -217,6 +226,8 @@ TEST(View, EachShiftButtonMovesTheSelectedRange) {
     for (const auto& [range, button, centre, reach] : cases) {
         User user;
         user.switchMode(GraphMode::Space);
+        user.use(button);
+        EXPECT_EQ(user.colourAt(button), kSceneBackground);
         user.use(range);
         user.use(button);
         expectRanges(user, centre, reach);
