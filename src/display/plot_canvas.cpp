@@ -63,7 +63,7 @@ std::optional<Pixel> pixelOf(const Particle& particle, double offset) {
 void stamp(const Raster canvas, std::span<const Particle> layer, std::uint32_t colour) {
     std::optional<Pixel> previous;
     for (const Particle& particle : layer) {
-        const auto corner = pixelOf(particle, kStampSize / 4.0);
+        const auto corner = pixelOf(particle, kStampSize / 2.0);
         // A fine curve has dozens of points to the pixel.
         if (!corner || corner == previous) continue;
         previous = corner;

@@ -43,8 +43,8 @@ TEST(PlotCanvas, LayersStackAndOnlyTheWindowIsMapped) {
     layers.calculusLayers[3] = mapCalculusDots(halfAsHigh, {}, {1, 2});
     EXPECT_EQ(layers.calculusLayers[3].size(), 1U);
     redraw2D(canvas.raster, layers, 5);
-    EXPECT_NE(canvas.at(731, 273), 0U);
-    EXPECT_NE(canvas.at(731, 273), kCanvasBackground);
+    EXPECT_NE(canvas.at(731, 271), 0U);
+    EXPECT_NE(canvas.at(731, 271), kCanvasBackground);
 }
 
 struct SceneTest : testing::Test {
