@@ -50,11 +50,12 @@ bool SavedGraphList::append(const SavedGraphEntry& entry) {
 void SavedGraphList::remove(const std::vector<SavedGraphEntry>& entries) {
     update([entries](QJsonArray& list, bool) {
         // Two saves may be alike in everything, so each of `entries` takes only one with it.
-        std::map<SavedGraphEntry, int> unwanted;
-        for (const SavedGraphEntry& entry : entries) ++unwanted[entry];
+        std::map<std::pair<std::string, std::string>, int> unwanted;
+        for (const SavedGraphEntry& entry : entries) ++unwanted[{entry.title, entry.data}];
         const QJsonArray before = std::exchange(list, {});
         for (const QJsonValue stored : before) {
-            if (const auto entry = entryOf(stored); entry && unwanted[*entry]-- <= 0) list.append(stored);
+            const auto entry = entryOf(stored);
+            if (entry && unwanted[{entry->title, entry->data}]-- <= 0) list.append(stored);
         }
     });
 }

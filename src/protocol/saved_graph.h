@@ -12,7 +12,7 @@ struct SavedGraphEntry {
     SavedGraphTitle title;
     std::string data;  ///< The text of a `GraphDocument`.
 
-    auto operator<=>(const SavedGraphEntry&) const = default;
+    bool operator==(const SavedGraphEntry&) const = default;
 };
 
 /// The entry that the uploaded list keeps for an upload: its document lies on the server, so `data` is an empty one.
