@@ -96,14 +96,20 @@ TEST(View, EveryButtonMovesCurveAxesAndLabelsTogether) {
 }
 
 TEST(View, AnArrowPointsTheWayThatItMovesTheGraph) {
-    const std::pair<QPointF, QPointF> arrows[] = {
-        {at::kPanLeft, {-1, 0}}, {at::kPanRight, {1, 0}}, {at::kPanUp, {0, -1}}, {at::kPanDown, {0, 1}}};
+    // From the middle of the button to just inside the base and the tip of one of its triangles.
+    const struct {
+        QPointF button;
+        QPointF base;
+        QPointF tip;
+    } arrows[] = {{at::kPanLeft, {17, 0}, {-17, 0}}, {at::kPanRight, {-17, 0}, {17, 0}},
+                  {at::kPanUp, {0, 17}, {0, -17}},   {at::kPanDown, {0, -17}, {0, 17}},
+                  {at::kWiden, {11, 0}, {39, 0}},    {at::kNarrow, {39, 0}, {11, 0}},
+                  {at::kHeighten, {0, 11}, {0, 33}}, {at::kFlatten, {0, 33}, {0, 11}}};
     User user;
-    for (const auto& [button, way] : arrows) {
-        // Only at its base is a triangle broad.
-        const QPointF aside = 12 * QPointF(way.y(), way.x());
-        EXPECT_TRUE(showsNear(user, button - 17 * way + aside, isInk, 0));
-        EXPECT_FALSE(showsNear(user, button + 17 * way + aside, isInk, 0));
+    for (const auto& [button, base, tip] : arrows) {
+        const QPointF aside = base.y() == 0 ? QPointF(0, 12) : QPointF(12, 0);
+        EXPECT_TRUE(showsNear(user, button + base + aside, isInk, 0)) << button.x() << ' ' << button.y();
+        EXPECT_FALSE(showsNear(user, button + tip + aside, isInk, 0)) << button.x() << ' ' << button.y();
     }
 }
 
