@@ -2,10 +2,12 @@
 // Besides the mean, each benchmark reports its median and its slowest step.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonDocument>
+#include <QProcess>
 
 #include <algorithm>
 #include <ctime>
@@ -241,43 +243,18 @@ void confirmLanguage(benchmark::State& state) {
         });
 }
 
-/// Reports the most memory that the process holds while it lives, whatever earlier benchmarks took.
-class PeakMemory {
-public:
-    explicit PeakMemory(benchmark::State& state) : state_(state) {
-        malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << kResetPeak;
-    }
-
-    ~PeakMemory() {
-        std::ifstream status("/proc/self/status");
-        for (std::string word; status >> word;) {
-            if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes)
-                state_.counters["peak_MB"] = kilobytes / 1024;
-        }
-    }
-
-private:
-    static constexpr char kResetPeak = '5';
-
-    benchmark::State& state_;
-};
-
 void memory(benchmark::State& state, const Graph& graph) {
-    const PeakMemory peak(state);
     User user(kPhone);
     measure(state, [&](int) { show(user, graph); });
 }
 
 /// Tap after tap, while the uploads that fit the server's limit are still waiting.
 void denseSave(benchmark::State& state, const Graph& graph) {
-    const PeakMemory peak(state);
     const RunningServer server;
     User user(servedBy(server, kPhone));
     show(user, graph);
     user.use(at::kPrivacyPolicy);
     measure(state, [&](int) { user.tapAt(at::kSave); });
-    state.counters["points"] = static_cast<double>(user.result().points.size());
 }
 
 template <class Function, class... Arguments>
@@ -286,6 +263,37 @@ void add(const std::string& name, int steps, Function function, Arguments... arg
         ->UseManualTime()
         ->Iterations(steps)
         ->Unit(benchmark::kMillisecond);
+}
+
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+    }
+    return 0;
+}
+
+/// Also reports the most memory that the benchmark holds. That is a figure of the whole process, so it gets its own.
+void addAlone(const std::string& name, int steps, void (*function)(benchmark::State&, const Graph&),
+              const Graph& graph) {
+    constexpr const char* kAlone = "QUORBITANIX_BENCH_ALONE";
+    add(name, steps, [=](benchmark::State& state) {
+        if (qEnvironmentVariableIsSet(kAlone)) {
+            function(state, graph);
+            state.counters["peak_MB"] = peakMegabytes();
+            return;
+        }
+        QProcess alone;
+        alone.setEnvironment(QProcess::systemEnvironment() << QString(kAlone) + "=1");
+        alone.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromStdString("--benchmark_filter=^" + name + "/"), "--benchmark_format=json"});
+        alone.waitForFinished(-1);
+        const QJsonValue run = QJsonDocument::fromJson(alone.readAll())["benchmarks"][0];
+        if (!run.isObject()) return state.SkipWithError("Its process failed.");
+        for ([[maybe_unused]] auto iteration : state) state.SetIterationTime(run["real_time"].toDouble() / 1e3);
+        for (const char* counter : {"median_ms", "worst_ms", "peak_MB"})
+            state.counters[counter] = run[counter].toDouble();
+    });
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -307,10 +315,10 @@ void add(const std::string& name, int steps, Function function, Arguments... arg
     add("screen/scroll/long_list", 120, longList, true);
     add("screen/save", 5, save);
     add("screen/confirm_language", 45, confirmLanguage);
-    add("memory/ripple", 2, memory, kGraphs[6]);
+    addAlone("memory/ripple", 2, memory, kGraphs[6]);
     for (const Graph& graph : kDenseGraphs) {
-        add(std::string("memory/") + graph.name, 2, memory, graph);
-        add(std::string("screen/save/") + graph.name, 20, denseSave, graph);
+        addAlone(std::string("memory/") + graph.name, 2, memory, graph);
+        addAlone(std::string("screen/save/") + graph.name, 20, denseSave, graph);
     }
     return true;
 }();
