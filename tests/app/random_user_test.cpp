@@ -1,6 +1,9 @@
 // Somebody who taps, drags, pinches, types and resizes without a plan. QUORBITANIX_RANDOM_EVENTS and
 // QUORBITANIX_RANDOM_SEED ask for a longer or another run.
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <random>
 
 #include "app/scenario.h"
@@ -22,7 +25,8 @@ public:
         if (choice < 75) return user_.press(anywhere());
         if (choice < 78) return user_.release(anywhere());
         if (choice < 88) return tapAText();
-        if (choice < 96) return type();
+        if (choice < 94) return type();
+        if (choice < 96) return edit();
         if (choice < 97) return user_.resize(QSizeF(between(1, 400), between(1, 800)).toSize());
         if (choice < 99) return user_.network();
         if (choice < 99.1 && !server_.stop()) server_.start();
@@ -70,6 +74,15 @@ private:
         user_.type(oneOf(kTexts));
     }
 
+    void edit() {
+        constexpr const char* kClips[] = {"y = sin(x)", "X <= tanY", "log[", "sqrt"};
+        constexpr Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_Delete, Qt::Key_X, Qt::Key_V};
+        QGuiApplication::clipboard()->setText(oneOf(kClips));
+        const Qt::Key key = oneOf(kKeys);
+        const bool isLetter = key == Qt::Key_X || key == Qt::Key_V;
+        user_.key(key, isLetter ? Qt::ControlModifier : (random_() % 2 ? Qt::ShiftModifier : Qt::NoModifier));
+    }
+
     User& user_;
     RunningServer& server_;
     std::mt19937 random_;
@@ -104,7 +117,10 @@ TEST(RandomUser, BreaksNothing) {
     const int nodes = user.nodeCount();
 
     for (int done = 0; done < events; done += kEventsPerRound) {
-        for (int event = 0; event < kEventsPerRound; ++event) random.act();
+        for (int event = 0; event < kEventsPerRound; ++event) {
+            random.act();
+            ASSERT_TRUE(user.shared().mode != GraphMode::Function || user.app().equationField.text().starts_with("Y="));
+        }
 
         SCOPED_TRACE(testing::Message() << "after " << done + kEventsPerRound << " events");
         returnToThePage(user);
