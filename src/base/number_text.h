@@ -16,7 +16,7 @@ std::string shortestText(double value);
 /// Exponential below 0.000001 and where the digits do not reach the decimal point: 1.2346e+5.
 std::string precisionText(double value, int significantDigits);
 
-/// The text of tick labels and range read-outs: 4.0000, 0.40000, 1.0000e-7.
+/// The text of the precision read-outs: 4.0000, 0.40000, 1.0000e-7.
 std::string fiveDigitText(double value);
 
 /// Exactly `decimals` digits (0 to 60) after the point; the shortest text from 1e+21 up.
