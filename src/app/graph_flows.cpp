@@ -151,7 +151,7 @@ void GraphFlows::reopenGraph(const GraphDocument& document) {
     reevaluate(document.extraRounds);
 }
 
-/// Leaves the plot with nothing but the axes, the trace and the marks of a region, all in the current view.
+/// Leaves the plot with nothing but the axes and the trace in the current view, and the marks of a region.
 void GraphFlows::clearPlot() {
     if (state_.mode != GraphMode::Space) screens_.plot.followView();
     screens_.plot.clearCurve();
@@ -173,6 +173,7 @@ void GraphFlows::followFingers() {
     clearPlot();
     writeReadouts();
     screens_.plot.plotCurve(PlotArea::Dots::Stamped);
+    screens_.plot.mapRegionMarks();
 }
 
 void GraphFlows::reevaluate(int extraRounds) {

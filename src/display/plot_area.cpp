@@ -74,7 +74,6 @@ void PlotArea::buildPlotArea() {
 void PlotArea::followView() {
     drawAxes2D();
     markPoint(marked_);
-    mapRegionMarks();
 }
 
 void PlotArea::drawAxes2D() {

@@ -20,8 +20,10 @@ public:
     /// Takes the touches on the plot.
     Node& canvas() const { return canvas_; }
 
-    /// Puts the axes, the trace marker and the marks of a region where the current view has them.
+    /// Puts the axes and the trace marker where the current view has them.
     void followView();
+    /// The same for the marks of a region.
+    void mapRegionMarks();
 
     enum class Dots { Stamped, Discs };
     /// Shows the points of the current result in the current view.
@@ -40,7 +42,6 @@ public:
 private:
     void buildPlotArea();
     void drawAxes2D();
-    void mapRegionMarks();
     void requestRedraw2D() { redraw_.request(); }
 
     Bitmap& canvas_;

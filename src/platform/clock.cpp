@@ -54,7 +54,6 @@ void Clock::runFrame() {
     runDueTimers();
     stepTweens();
     for (const Action& action : std::exchange(frameActions_, {})) action();
-    runDueTimers();
 }
 
 Timer* Clock::earliestTimer() const {

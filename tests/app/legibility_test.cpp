@@ -5,14 +5,6 @@
 namespace qx {
 namespace {
 
-/// The topmost text that reads so.
-ShownText shownText(const User& user, const QString& text) {
-    const std::vector<ShownText> shown = user.texts();
-    const auto found = std::find_if(shown.rbegin(), shown.rend(), [&](const auto& each) { return each.text == text; });
-    if (found == shown.rend()) throw std::runtime_error("no text reads " + text.toStdString());
-    return *found;
-}
-
 double luminance(const QColor& colour) {
     const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
@@ -20,7 +12,7 @@ double luminance(const QColor& colour) {
 
 /// The contrast ratio that most pixels of a text's letters have to what lies behind them.
 double contrastOf(User& user, const QString& text) {
-    const QRect box = shownText(user, text).box.toRect();
+    const QRect box = user.shownText(text).box.toRect();
     auto& field = dynamic_cast<TextField&>(*user.stage().root().nodeAt(box.center()));
     const QImage written = user.shot().copy(box);
     field.setText({});
@@ -51,11 +43,8 @@ TEST(Legibility, TheWarningMarkLeavesTheFirstCharacterFree) {
     User user;
     const auto inkOfTheStart = [&] {
         user.key(Qt::Key_Home);
-        const QImage start = user.picture({12, 165, 150, 70});
-        int ink = 0;
-        for (int y = 0; y < start.height(); ++y) {
-            for (int x = 0; x < start.width(); ++x) ink += QColor(start.pixel(x, y)) == QColor(0x333333) ? 1 : 0;
-        }
+        const int ink =
+            countIn(user, {12, 165, 150, 70}, [](const QColor& colour) { return colour == QColor(0x333333); });
         user.key(Qt::Key_End);
         return ink;
     };
@@ -85,7 +74,7 @@ TEST(Legibility, TheRangesOfSpaceAreClearOfTheBoxAndNeverSetSmaller) {
 TEST(Legibility, ArabicHeadingsAndTheNoteBeginAtTheRight) {
     User user({}, "ar");
     user.use(at::kAbout);
-    const auto label = [&](const char* key) { return shownText(user, user.app().ui.wording.text(key)); };
+    const auto label = [&](const char* key) { return user.shownText(user.app().ui.wording.text(key)); };
     const auto beginning = [&](const char* key) {
         const QRect box = label(key).box.toRect();
         const QImage& window = user.shot();

@@ -46,15 +46,20 @@ void User::drag(QPointF from, QPointF travel) {
     release(end);
 }
 
-void User::tapText(const QString& text) {
+ShownText User::shownText(const QString& text) const {
     const std::vector<ShownText> shown = texts();
     const auto found = std::find_if(shown.rbegin(), shown.rend(), [&](const ShownText& each) {
         return each.text == text && !each.field->editable();
     });
     if (found == shown.rend()) throw std::runtime_error("no text reads " + text.toStdString());
-    const QPointF middle = QRectF({}, found->field->size()).center();
-    scrollTo(*found->field, middle.y());
-    tap(found->field->toWindow().map(middle));
+    return *found;
+}
+
+void User::tapText(const QString& text) {
+    const TextField& field = *shownText(text).field;
+    const QPointF middle = QRectF({}, field.size()).center();
+    scrollTo(field, middle.y());
+    tap(field.toWindow().map(middle));
 }
 
 bool User::sees(const QString& text) const {

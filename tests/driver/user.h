@@ -66,7 +66,8 @@ public:
     /// Taps, and waits until all has come to rest.
     void use(QPointF onPage, int taps = 1);
     void drag(QPointF from, QPointF travel);
-    /// Taps the topmost text that reads so; throws if there is none.
+    /// The topmost text that reads so, other than the equation; throws if there is none.
+    ShownText shownText(const QString& text) const;
     void tapText(const QString& text);
     bool sees(const QString& text) const;
     /// The colour of the window at a place on the page.
