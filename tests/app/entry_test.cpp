@@ -78,6 +78,9 @@ TEST(Entry, ARefusalKeepsTheTextAndTheNextKeyStartsAfresh) {
         {"X=Y=1", "Incorrect number of  '='"},
         {"Y=(X", "Incorrect number of  '( )'"},
         {"Y=|X", "Incorrect number of  '|'"},
+        {"Y=(cos-X)", "'( )' required"},
+        {"Y=|cos-X|", "'( )' required"},
+        {"Y=(-sinX)", "'( )' required"},
         {"Y=X+", "Operands cannot be followed by nothing or '='"},
         {"X+Y=", "Equation must be of form:  f() = f()      eg.   X+Y=2        9=X^2+Y^2"}};
     User user;
