@@ -295,6 +295,9 @@ TEST(Entry, TheSliderTakesTapsAndDragsThatEndOnItsKnob) {
     EXPECT_EQ(user.shared().accuracy, 5);
     user.drag(onTrack(40), {125, 0});
     EXPECT_EQ(user.shared().accuracy, 3);
+    // Down the page, which lies at its top.
+    user.drag(onTrack(90), {50, 15});
+    EXPECT_EQ(user.shared().accuracy, 4);
     user.use(at::kClear);
     EXPECT_EQ(levelOfKnob(), 5);
 }
