@@ -24,7 +24,7 @@ std::optional<Refusal> translate(const Symbols& text, GraphMode mode, ParsedEqua
     const Symbols rewritten = expandConstants(*expanded, Dialect::Evaluation);
 
     const InfixSides infix = tokenize(rewritten, Dialect::Evaluation);
-    if (infix.fault) return infix.imbalance ? infix.imbalance : infix.fault;
+    if (infix.fault) return infix.fault;
 
     std::optional<PostfixSide> left = orderSide(infix.left);
     std::optional<PostfixSide> right = orderSide(infix.right);

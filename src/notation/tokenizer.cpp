@@ -36,6 +36,8 @@ public:
         const std::size_t equalsSign = std::min(text_.view().find('='), text_.size());
         InfixSides sides{.left = readSide(0, equalsSign), .right = readSide(equalsSign, text_.size())};
         sides.fault = fault_;
+        // A reading that ended early leaves brackets and bars open that the rest of the text may close.
+        if (fault_) return sides;
         if (hasOddBrackets_) sides.imbalance = refusals::kUnbalancedBrackets;
         if (hasOddBars_) sides.imbalance = refusals::kUnbalancedBars;
         return sides;

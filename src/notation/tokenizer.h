@@ -16,7 +16,7 @@ struct InfixSides {
     std::vector<PostfixToken> right;
     /// A function that lacks brackets around its argument or after a minus sign. The reading ended there.
     std::optional<Refusal> fault;
-    /// Bars, or else brackets, that do not pair up on a side as far as it was read.
+    /// Bars, or else brackets, that do not pair up on a side. Only of a text read to its end.
     std::optional<Refusal> imbalance;
 };
 

@@ -40,12 +40,14 @@ void PageGestures::follow(QPointF travel) {
     if (across > kSwipeLength && along < (pageOnShow ? across : kSwipeLength)) {
         swipe(travel.x(), start_ && start_->x() > kRightEdge);
     } else if (across < kSwipeLength && along > kTapSlack && !keypadShown_()) {
+        // No tap, also where the content cannot follow or has come to rest before the release, when `moving` no
+        // longer guards the buttons. A knob that follows the finger takes the tap that ends its drag.
+        if (!ui.stage.dragging()) ui.stage.cancelTap();
         const double height = ui.stage.size().height();
         if (pageOnShow) {
             scroll({&ui.pageRoot, 0, kPageEnd * ui.state.pageScale}, height, travel.y());
         } else if (const auto panel = panels_.scrollable()) {
             scroll(*panel, height / ui.state.pageScale, travel.y());
-            ui.stage.cancelTap();
         }
     }
 }

@@ -40,6 +40,7 @@ public:
     /// Makes `node` follow the pointer within `bounds`, in its parent's units, until `stopDrag` or the release.
     void startDrag(Node& node, QRectF bounds);
     void stopDrag() { dragged_ = nullptr; }
+    bool dragging() const { return dragged_; }
 
     TextInput& textInput() { return textInput_; }
 

@@ -78,6 +78,9 @@ TEST(Entry, ARefusalKeepsTheTextAndTheNextKeyStartsAfresh) {
         {"X=Y=1", "Incorrect number of  '='"},
         {"Y=(X", "Incorrect number of  '( )'"},
         {"Y=|X", "Incorrect number of  '|'"},
+        {"Y=(cos-X)", "'( )' required"},
+        {"Y=|cos-X|", "'( )' required"},
+        {"Y=(-sinX)", "'( )' required"},
         {"Y=X+", "Operands cannot be followed by nothing or '='"},
         {"X+Y=", "Equation must be of form:  f() = f()      eg.   X+Y=2        9=X^2+Y^2"}};
     User user;
@@ -292,6 +295,9 @@ TEST(Entry, TheSliderTakesTapsAndDragsThatEndOnItsKnob) {
     EXPECT_EQ(user.shared().accuracy, 5);
     user.drag(onTrack(40), {125, 0});
     EXPECT_EQ(user.shared().accuracy, 3);
+    // Down the page, which lies at its top.
+    user.drag(onTrack(90), {50, 15});
+    EXPECT_EQ(user.shared().accuracy, 4);
     user.use(at::kClear);
     EXPECT_EQ(levelOfKnob(), 5);
 }

@@ -92,6 +92,49 @@ TEST(Panels, NoControlFiresWhileThePageScrolls) {
     }
 }
 
+TEST(Panels, APressThatStraysBeyondTheSlackIsNoTap) {
+    // The page lies scrolled by 159 units, as the keypad leaves it. A finger that goes on moving sends a move each
+    // frame, and each aims twice its whole travel beyond where the page is, until the page's top stops it. The presses
+    // fall near the lower edges of the buttons, so that the finger stays on them while the page comes down.
+    const QPointF clear(166, 1700);
+    const QPointF about(500, 1840);
+    const struct {
+        QPointF control;
+        double travel;
+        bool untilTheTop;
+        bool fires;
+    } drags[] = {{clear, 30, false, false}, {clear, 30, true, false}, {about, 30, false, false},
+                 {about, 30, true, false},  {clear, 10, false, true}, {about, 10, true, true}};
+    for (const auto& [control, travel, untilTheTop, fires] : drags) {
+        User user;
+        user.type("Y=X\n");
+        user.use(at::kField);
+        user.tapText("Close");
+        user.frames(User::kSettleFrames);
+        ASSERT_EQ(user.state()["scroll"], -159);
+
+        const QPointF finger = user.inWindow(control);
+        user.press(finger);
+        for (int moves = 0; moves < 30; ++moves) {
+            user.move(finger + QPointF(0, travel));
+            if (!untilTheTop || !user.shared().moving) break;
+            user.frames(1);
+        }
+        ASSERT_TRUE(!untilTheTop || !user.shared().moving);
+        // The scroll that the last move started has ended: the page is still.
+        if (!untilTheTop) user.frames(User::kSettleFrames);
+        user.release(finger + QPointF(0, travel));
+        user.frames(User::kSettleFrames);
+
+        const bool cleared = control == clear && fires;
+        EXPECT_EQ(user.state()["field"], cleared ? "" : "Y=X") << control.y() << ' ' << travel << ' ' << untilTheTop;
+        // The keypad that a full clear opens covers the plot.
+        EXPECT_EQ(finitePoints(user).empty(), cleared);
+        EXPECT_TRUE(cleared || showsNear(user, onPlot(1, 1), isInk));
+        EXPECT_EQ(user.state()["panel"], control == about && fires ? 2 : 0);
+    }
+}
+
 TEST(Panels, LinksOpenTheirPages) {
     User user({.site = "https://example.org"});
     user.use(at::kPrivacyPolicy);
