@@ -38,12 +38,15 @@ constexpr ViewButton kViewButtons[] = {
 }  // namespace
 
 ViewButtons::ViewButtons(const Context& context)
-    : Screen(context), zBox_(ui.page.add<Shape>({815, 1135}, Box{180, 265, 10}, rgb(0xEEEEEE, 0.3))) {
+    : Screen(context),
+      zBox_(ui.page.add<Shape>({815, 1135}, Box{180, 265, 10}, rgb(0xEEEEEE, 0.3))),
+      zBoxFade_(ui.clock, zBox_, 0) {
     zBox_.add<TextField>({55, 0}, QSizeF(70, 45), TextFormat{34, Weight::Bold, kInk, Align::Centre}, "Z:");
 
     for (const ViewButton& row : kViewButtons) {
         const Button button{&addViewButtonFace(ui.page, row.position, row.glyph), row.alongZ};
         buttons_.push_back(button);
+        if (row.alongZ) zButtonFades_.emplace_back(ui.clock, *button.face, kIdleOpacity);
         if (idle(button)) button.face->setOpacity(kIdleOpacity);
         dimOnPress(*button.face);
         onLetGo(*button.face, [this, button] {
@@ -65,10 +68,8 @@ ViewButtons::ViewButtons(const Context& context)
 
 void ViewButtons::followMode() {
     const bool spatial = ui.state.mode == GraphMode::Space;
-    for (const Button& button : buttons_) {
-        if (button.alongZ) fadeControl(ui.clock, *button.face, spatial, kIdleOpacity);
-    }
-    fadeControl(ui.clock, zBox_, !spatial, 0);
+    for (Fade& fade : zButtonFades_) fade.to(spatial);
+    zBoxFade_.to(!spatial);
 }
 
 void ViewButtons::restore() {

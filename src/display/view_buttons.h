@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/context.h"
+#include "ui/buttons.h"
 
 namespace qx {
 
@@ -32,7 +32,9 @@ private:
                        const Action& action);
 
     std::vector<Button> buttons_;
+    std::vector<Fade> zButtonFades_;
     Node& zBox_;
+    Fade zBoxFade_;
 };
 
 }  // namespace qx

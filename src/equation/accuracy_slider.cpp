@@ -1,5 +1,8 @@
 #include "equation/accuracy_slider.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ui/artwork.h"
 
 namespace qx {
@@ -33,12 +36,24 @@ AccuracySlider::AccuracySlider(const Context& context)
         const double x = track_.fromWindow(event.position).x();
         for (int level = kFinestAccuracy; level <= kCoarsestAccuracy; ++level) {
             if (x > kStops[level - 1].tapsUpTo) continue;
-            ui.state.accuracy = level;
-            knob_.glideTo(kStops[level - 1].knobX);
+            take(level);
             break;
         }
         onTapped();
     });
+    // A finger overshoots the ends and slips off the knob, so wherever it lets go the knob settles on the nearest
+    // stop; a tap that follows on the knob has the last word. Only while the level may not change does it go back.
+    knob_.onDropped = [this](double x) {
+        if (ui.state.moving) return take(ui.state.accuracy);
+        const auto distance = [x](const Stop& stop) { return std::abs(stop.knobX - x); };
+        take(static_cast<int>(std::ranges::min_element(kStops, {}, distance) - kStops) + kFinestAccuracy);
+        onTapped();
+    };
+}
+
+void AccuracySlider::take(int level) {
+    ui.state.accuracy = level;
+    knob_.glideTo(kStops[level - 1].knobX);
 }
 
 void AccuracySlider::setLevel(int level) {

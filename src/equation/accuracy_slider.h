@@ -15,6 +15,8 @@ public:
     Action onTapped;
 
 private:
+    void take(int level);
+
     Node& track_;
     Knob knob_;
 };

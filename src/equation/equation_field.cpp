@@ -41,6 +41,7 @@ void EquationField::setUnchecked(const std::string& text) {
     // A saved graph may bring any text.
     field_.lockStart(field_.text().startsWith(fixedStart()) ? static_cast<int>(fixedStart().size()) : 0);
     field_.setCaret(static_cast<int>(field_.text().size()));
+    if (field_.text().isEmpty()) warningMark_.hide();
     raise();
 }
 

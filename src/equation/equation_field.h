@@ -23,7 +23,7 @@ public:
 
     /// Replaces the text and checks it.
     void setEquation(const std::string& text);
-    /// Replaces the text and leaves the warning as it is.
+    /// Replaces the text and leaves the warning as it is, but an empty field warns of nothing.
     void setUnchecked(const std::string& text);
     /// Leaves only the fixed start.
     void clearField();

@@ -91,10 +91,15 @@ void InfinityOption::buildCardWithoutLine() {
     knob_.emplace(ui, track, Knob::Look{.colour = 0xAAAAAA},
                   Knob::Travel{.left = kKnobLeft, .right = kKnobRight, .start = kKnobRight});
     track.on(Touch::Tap, [this, &track](const TouchEvent& event) {
-        const bool left = track.fromWindow(event.position).x() <= kTrackMiddle;
-        preset_ = left ? FilterPreset::Close : FilterPreset::Standard;
-        knob_->glideTo(left ? kKnobLeft : kKnobRight);
+        choosePreset(track.fromWindow(event.position).x() <= kTrackMiddle);
     });
+    // Wherever the finger lets go, the knob settles on the nearer end; a tap that follows on the knob decides.
+    knob_->onDropped = [this](double x) { choosePreset(x - kKnobLeft < kKnobRight - x); };
+}
+
+void InfinityOption::choosePreset(bool left) {
+    preset_ = left ? FilterPreset::Close : FilterPreset::Standard;
+    knob_->glideTo(left ? kKnobLeft : kKnobRight);
 }
 
 void InfinityOption::buildCloseButton() {

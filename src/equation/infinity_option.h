@@ -27,6 +27,8 @@ private:
     void buildCardWithLine();
     void buildCardWithoutLine();
     void buildCloseButton();
+    /// The left end of the switch keeps curves that are nearly steps.
+    void choosePreset(bool left);
     void setExcludeInfinity(bool exclude);
 
     Node& button_;

@@ -100,7 +100,7 @@ void Keypad::addKey(const KeypadKey& key) {
     Node& face = addFace({key.x, 10 + kKeyHeight * key.row}, key.width);
     const TextFormat format{key.captionSize, Weight::Bold, 0x333333, Align::Centre};
     face.add<TextField>({0, key.captionY}, QSizeF(key.width, kKeyHeight - key.captionY), format, key.caption);
-    keys_.emplace_back(&key, &face);
+    if (key.active != Always) modeKeys_.emplace_back(&key, Fade(ui.clock, face, kInactiveKey));
 
     const auto ifActive = [this, &key](const Action& action) {
         return [this, &key, action] {
@@ -157,9 +157,7 @@ void Keypad::close() {
 }
 
 void Keypad::followMode() {
-    for (const auto& [key, face] : keys_) {
-        if (key->active != Always) fadeControl(ui.clock, *face, key->activeIn(ui.state.mode), kInactiveKey);
-    }
+    for (auto& [key, fade] : modeKeys_) fade.to(key->activeIn(ui.state.mode));
 }
 
 void Keypad::slide(void (Node::*coordinate)(double), double from, double to, Action onEnd) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/context.h"
+#include "ui/buttons.h"
 
 namespace qx {
 
@@ -41,7 +41,8 @@ private:
     void slideOut(void (Node::*coordinate)(double), double from, double to);
 
     Node& panel_;
-    std::vector<std::pair<const KeypadKey*, Node*>> keys_;
+    /// The keys that mean something in some modes only.
+    std::vector<std::pair<const KeypadKey*, Fade>> modeKeys_;
     Node* enter_ = nullptr;
     Clock::TweenId slide_ = 0;
     std::optional<QPointF> swipeStart_;

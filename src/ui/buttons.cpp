@@ -1,5 +1,7 @@
 #include "ui/buttons.h"
 
+#include <utility>
+
 #include "ui/artwork.h"
 
 namespace qx {
@@ -35,10 +37,12 @@ void dimUnderPointer(Node& button, double opacity, double restingOpacity) {
     button.on(Touch::Leave, [&button, restingOpacity] { button.setOpacity(restingOpacity); });
 }
 
-void fadeControl(Clock& clock, Node& control, bool on, double offOpacity) {
+void Fade::to(bool on) {
     constexpr int kFrames = 7;
-    if (on && control.opacity() < 0.5) clock.tween(control, {&Node::setOpacity, offOpacity, 1, kFrames});
-    if (!on && control.opacity() > 0.5) clock.tween(control, {&Node::setOpacity, 1, offOpacity, kFrames});
+    clock_.stop(tween_);
+    const double target = on ? 1 : offOpacity_;
+    if (control_.opacity() != target)
+        tween_ = clock_.tween(control_, {&Node::setOpacity, control_.opacity(), target, kFrames});
 }
 
 Knob::Knob(const Context& ui, Node& track, Look look, Travel travel)
@@ -49,8 +53,13 @@ Knob::Knob(const Context& ui, Node& track, Look look, Travel travel)
         clock_.stop(glide_);
         knob_.setOpacity(look.pressedOpacity);
         stage.startDrag(knob_, {travel.left, 1, travel.right - travel.left, 0});
+        dragged_ = true;
     });
-    knob_.on(Touch::Leave, [&stage] { stage.stopDrag(); });
+    onLetGo(knob_, [this, &stage] {
+        if (!std::exchange(dragged_, false)) return;
+        stage.stopDrag();
+        onDropped(knob_.x());
+    });
 }
 
 void Knob::glideTo(double x) {

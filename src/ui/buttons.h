@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/context.h"
 
 // How controls answer the finger.
@@ -20,10 +22,23 @@ void dimWhilePressed(const SharedState& state, Node& button, double opacity = kP
 /// Dims `button` while the pointer is over it.
 void dimUnderPointer(Node& button, double opacity = kPressedOpacity, double restingOpacity = 1);
 
-/// Fades `control` over a few frames to 1 or to `offOpacity`, unless it is on that side of one half already.
-void fadeControl(Clock& clock, Node& control, bool on, double offOpacity);
+/// Fades a control over a few frames to 1 or to its off opacity. Each fade starts from the opacity that the control
+/// has and takes over from the one before, so that quick changes of mind end where the last one says.
+class Fade {
+public:
+    Fade(Clock& clock, Node& control, double offOpacity) : clock_(clock), control_(control), offOpacity_(offOpacity) {}
 
-/// A knob on a track. Dragging only moves it; the tap that ends a drag on the knob reaches the track.
+    void to(bool on);
+
+private:
+    Clock& clock_;
+    Node& control_;
+    double offOpacity_;
+    Clock::TweenId tween_ = 0;
+};
+
+/// A knob on a track. Dragging only moves it; the tap that ends a drag on the knob reaches the track, after
+/// `onDropped`.
 class Knob {
 public:
     struct Look {
@@ -43,10 +58,14 @@ public:
     void glideTo(double x);
     void jumpTo(double x);
 
+    /// A drag has ended, wherever the finger is; tells where the knob was left, in the units of the track.
+    std::function<void(double x)> onDropped;
+
 private:
     Clock& clock_;
     Node& knob_;
     Clock::TweenId glide_ = 0;
+    bool dragged_ = false;
 };
 
 /// Steps once when a button is pressed, and then faster and faster until the finger lifts, wherever it is by then.

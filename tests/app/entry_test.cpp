@@ -15,6 +15,35 @@ void pressKey(User& user, Qt::Key key, int times, Qt::KeyboardModifiers modifier
     for (int done = 0; done < times; ++done) user.key(key, modifiers);
 }
 
+/// The controls that show the mode. A dimmed one lets the blue beneath it through.
+const struct ModeControl {
+    const char* name;
+    QPointF place;
+    std::vector<GraphMode> dimmedIn;
+} kModeControls[] = {
+    {"tab Y=", {680, 1451}, {GraphMode::Function}},
+    {"tab 2D", {680, 1556}, {GraphMode::Plane}},
+    {"tab 3D", {680, 1661}, {GraphMode::Space}},
+    {"z button", {845, 1234}, {GraphMode::Function, GraphMode::Plane}},
+    {"z box", {900, 1160}, {GraphMode::Space}},
+    {"key =", {490, 485}, {GraphMode::Function}},
+    {"key Y", {580, 565}, {GraphMode::Function}},
+    {"key Z", {490, 565}, {GraphMode::Function, GraphMode::Plane}},
+    {"key <=", {410, 565}, {GraphMode::Function, GraphMode::Space}},
+};
+
+/// The tap at x on the track of the accuracy slider, in its units.
+QPointF onTrack(double x) {
+    return {30 + 2.5 * x, 1505};
+}
+
+/// The level at whose stop the knob stands fully lit; 6 while it stands at none.
+int levelOfKnob(User& user) {
+    int level = 1;
+    while (level < 6 && qRed(user.colourAt(onTrack(35 * level - 13) - QPointF(0, 40))) > 60) ++level;
+    return level;
+}
+
 TEST(Entry, EveryKeyTypesWhatItShows) {
     const QStringList rows[] = {{"log", "csc", "sin", "(", ")", "^", "+", "1", "2", "3"},
                                 {"In", "sec", "cos", "|", "ι", "Deg", "-", "4", "5", "6"},
@@ -125,17 +154,8 @@ TEST(Entry, KeysFollowTheModeAndTheWarningFollowsTheText) {
 
 TEST(Entry, TabsKeysAndButtonsShowTheMode) {
     using enum GraphMode;
-    // A dimmed control lets the blue beneath it through.
-    const struct {
-        const char* name;
-        QPointF place;
-        std::vector<GraphMode> dimmedIn;
-    } controls[] = {{"tab Y=", {680, 1451}, {Function}},      {"tab 2D", {680, 1556}, {Plane}},
-                    {"tab 3D", {680, 1661}, {Space}},         {"z button", {845, 1234}, {Function, Plane}},
-                    {"key Y", {580, 565}, {Function}},        {"key Z", {490, 565}, {Function, Plane}},
-                    {"key <=", {410, 565}, {Function, Space}}};
     User user;
-    for (const auto& [name, place, dimmedIn] : controls) {
+    for (const auto& [name, place, dimmedIn] : kModeControls) {
         std::map<GraphMode, int> red;
         for (const GraphMode mode : {Function, Plane, Space}) {
             user.switchMode(mode);
@@ -144,6 +164,52 @@ TEST(Entry, TabsKeysAndButtonsShowTheMode) {
         }
         const int lit = std::max({red[Function], red[Plane], red[Space]});
         for (const auto& [mode, value] : red) EXPECT_EQ(value<lit - 20, std::ranges::count(dimmedIn, mode)> 0) << name;
+    }
+}
+
+TEST(Entry, QuickTapsOnTheTabsLeaveTheControlsAsTheLastModeSays) {
+    using enum GraphMode;
+    User user;
+    std::map<GraphMode, std::vector<QRgb>> settled;
+    for (const GraphMode mode : {Function, Plane, Space}) {
+        user.switchMode(mode);
+        user.openKeypad();
+        for (const ModeControl& control : kModeControls) settled[mode].push_back(user.colourAt(control.place));
+    }
+    // The second tab is tapped while the controls still fade for the first. Each case starts where the last one ended.
+    const struct {
+        GraphMode first;
+        int frames;
+        GraphMode then;
+    } taps[] = {{Plane, 1, Function}, {Space, 1, Plane}, {Function, 2, Plane}, {Space, 0, Function}};
+    for (const auto& [first, frames, then] : taps) {
+        user.tapAt(at::tab(first));
+        user.frames(frames);
+        user.use(at::tab(then));
+        user.openKeypad();
+        for (std::size_t index = 0; index < std::size(kModeControls); ++index) {
+            EXPECT_EQ(user.colourAt(kModeControls[index].place), settled[then][index])
+                << kModeControls[index].name << " after the tab of " << static_cast<int>(first);
+        }
+    }
+}
+
+TEST(Entry, AnEmptiedFieldShowsNoWarning) {
+    User user;
+    const auto showsWarning = [&] {
+        const auto isMark = [](const QColor& colour) {
+            return colour.red() > 230 && colour.green() > 230 && colour.blue() < 200;
+        };
+        return countIn(user, {0, 200, 56, 56}, isMark) > 100;
+    };
+    const QPointF emptiers[] = {at::kClear, at::tab(GraphMode::Space), at::tab(GraphMode::Function),
+                                at::tab(GraphMode::Plane)};
+    for (const QPointF& place : emptiers) {
+        user.type("+");
+        ASSERT_TRUE(showsWarning());
+        user.use(place);
+        EXPECT_FALSE(showsWarning()) << place.x() << ' ' << place.y();
+        EXPECT_EQ(user.state()["warning"], false);
     }
 }
 
@@ -279,27 +345,55 @@ TEST(Entry, TheKeypadSlidesInAndIsSwipedAway) {
 
 TEST(Entry, TheSliderTakesTapsAndDragsThatEndOnItsKnob) {
     User user;
-    const auto onTrack = [](double x) { return QPointF(30 + 2.5 * x, 1505); };
-    const auto levelOfKnob = [&] {
-        int level = 1;
-        while (level < 6 && qRed(user.colourAt(onTrack(35 * level - 13) - QPointF(0, 40))) > 60) ++level;
-        return level;
-    };
     const std::pair<double, int> taps[] = {{36.9, 1}, {37.5, 2}, {181, 2}, {141.9, 4}, {142.5, 5}};
     for (const auto& [x, level] : taps) {
         user.use(onTrack(x));
         EXPECT_EQ(user.shared().accuracy, level) << x;
-        EXPECT_EQ(levelOfKnob(), level) << x;
+        EXPECT_EQ(levelOfKnob(user), level) << x;
     }
+    // Let go below the track, with the knob at 20: nearer the stop of level 2 than that of level 1.
     user.drag(onTrack(160), {-300, 70});
-    EXPECT_EQ(user.shared().accuracy, 5);
+    EXPECT_EQ(user.shared().accuracy, 2);
     user.drag(onTrack(40), {125, 0});
     EXPECT_EQ(user.shared().accuracy, 3);
     // Down the page, which lies at its top.
     user.drag(onTrack(90), {50, 15});
     EXPECT_EQ(user.shared().accuracy, 4);
     user.use(at::kClear);
-    EXPECT_EQ(levelOfKnob(), 5);
+    EXPECT_EQ(levelOfKnob(user), 5);
+}
+
+TEST(Entry, WhereverADragEndsTheKnobStandsOnTheStopOfTheLevel) {
+    // In the units of the track; the finger may end below it, in page units.
+    const struct {
+        int from;
+        double pressedAt;
+        double letGoAt;
+        double below;
+        int level;
+    } drags[] = {
+        {5, 160, -12, 0, 1},   // past the finest end, off the knob
+        {1, 22, 260, 0, 5},    // past the coarsest end
+        {5, 160, 75, 100, 3},  // off the knob downwards, with the knob at 55
+        {1, 40, 181, 0, 5},    // on the knob, beyond the last zone of the track
+    };
+    User user;
+    for (const auto& [from, pressedAt, letGoAt, below, level] : drags) {
+        user.setLevel(from);
+        user.drag(onTrack(pressedAt), onTrack(letGoAt) - onTrack(pressedAt) + QPointF(0, below));
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(user.shared().accuracy, level) << letGoAt;
+        EXPECT_EQ(levelOfKnob(user), level) << letGoAt;
+    }
+
+    // While the server is asked, the level may not change, so the knob goes back.
+    user.use(at::kRemoteToggle);
+    user.enter("X=Y");
+    ASSERT_EQ(user.state()["moving"], true);
+    user.drag(onTrack(160), onTrack(-12) - onTrack(160));
+    user.frames(User::kSettleFrames);
+    EXPECT_EQ(user.shared().accuracy, 5);
+    EXPECT_EQ(levelOfKnob(user), 5);
 }
 
 TEST(Entry, AControlLooksPressedUntilItIsLetGo) {

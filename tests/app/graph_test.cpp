@@ -5,6 +5,11 @@
 namespace qx {
 namespace {
 
+/// On the false line of a pole at x = 0, or on the steep part of a step there.
+long pointsNearTheYAxis(const User& user) {
+    return std::ranges::count_if(finitePoints(user), [](const PointRecord& p) { return std::abs(p.x) < 0.1; });
+}
+
 struct Example {
     const char* text;
     double (*difference)(double x, double y, double z);
@@ -110,9 +115,7 @@ TEST(Graph, AnInequalityIsShadedEvenWithoutABoundaryInTheWindow) {
 
 TEST(Graph, TheInfinityOptionTakesOutTheFalseLineOfAPole) {
     User user;
-    const auto falsePoints = [&] {
-        return std::ranges::count_if(finitePoints(user), [](const PointRecord& p) { return std::abs(p.x) < 0.1; });
-    };
+    const auto falsePoints = [&] { return pointsNearTheYAxis(user); };
     user.enter("Y=1/X");
     EXPECT_GT(falsePoints(), 300);
     const auto showsTick = [&] {
@@ -143,6 +146,20 @@ TEST(Graph, TheInfinityOptionTakesOutTheFalseLineOfAPole) {
         EXPECT_EQ(falsePoints() > 100, kept);
         user.use(kept ? at::kClear : at::kInfinityButton);
         EXPECT_FALSE(showsTick());
+    }
+}
+
+TEST(Graph, TheInfinitySwitchTakesTheEndThatItsKnobIsLetGoNearest) {
+    User user;
+    user.enter("Y=atan(10^12(X-.01))");
+    // From the knob at one end, and far beyond the other: the finger leaves the knob on the way.
+    const std::pair<QPointF, bool> drags[] = {{{816, 810}, true}, {{775, 810}, false}};
+    for (const auto& [knob, kept] : drags) {
+        user.use(at::kInfinityButton);
+        user.drag(knob, {kept ? -150.0 : 150.0, 0});
+        user.use(at::kInfinityConfirm);
+        EXPECT_EQ(pointsNearTheYAxis(user) > 100, kept);
+        user.use(at::kInfinityButton);
     }
 }
 

@@ -75,7 +75,7 @@ QImage User::picture(QRectF onPage) {
 }
 
 void User::switchMode(GraphMode mode) {
-    use({813, mode == GraphMode::Function ? 1451.0 : (mode == GraphMode::Plane ? 1556.0 : 1661.0)});
+    use(at::tab(mode));
 }
 
 void User::setLevel(int level) {

@@ -46,6 +46,10 @@ constexpr QPointF kDataClose(910, 50);
 constexpr QPointF kLanguageTick(468, 370);
 constexpr QPointF kLanguageCross(252, 370);
 
+constexpr QPointF tab(GraphMode mode) {
+    return {813, mode == GraphMode::Function ? 1451.0 : (mode == GraphMode::Plane ? 1556.0 : 1661.0)};
+}
+
 }  // namespace at
 
 /// Somebody who knows their way around the calculator, and has waited for its splash.
