@@ -146,7 +146,8 @@ TEST_F(Remote, EnterDropsAPendingRequestAndSwitchesTheModeAsEver) {
     user.network();
     // A saddle, not the axes where x·y = 0 in the plane.
     const auto points = finitePoints(user);
-    EXPECT_TRUE(std::ranges::any_of(points, [](const PointRecord& p) { return p.z > 2 && p.z < p.x * p.y + 0.5; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(points, [](const PointRecord& p) { return p.z > 2 && std::abs(p.z - p.x * p.y) < 0.5; }));
 }
 
 TEST_F(Remote, WhatAsksTheServerNothingLeavesEnterAndTheViewButtonsLit) {
@@ -173,8 +174,10 @@ TEST_F(Remote, WhatAsksTheServerNothingLeavesEnterAndTheViewButtonsLit) {
 }
 
 TEST_F(Remote, EnterHidesTheKeypadUnlessItAsksTheServer) {
-    const std::tuple<GraphMode, const char*, bool> cases[] = {
-        {GraphMode::Function, "X^2", false}, {GraphMode::Plane, "Y>=X^2-2", false}, {GraphMode::Plane, "X=Y", true}};
+    const std::tuple<GraphMode, const char*, bool> cases[] = {{GraphMode::Function, "X^2", false},
+                                                              {GraphMode::Plane, "Y>=X^2-2", false},
+                                                              {GraphMode::Plane, "X+", false},
+                                                              {GraphMode::Plane, "X=Y", true}};
     User user(servedBy(server));
     user.use(at::kRemoteToggle);
     for (const auto& [mode, text, stays] : cases) {
@@ -195,6 +198,7 @@ TEST_F(Remote, AnInequalityKeepsItsRegion) {
     EXPECT_NEAR(user.state()["region"].toInt(), 8 * std::sqrt(6) / (0.16 * 0.16), 25);
     EXPECT_TRUE(showsNear(user, onPlot(0, 1), isInk));
     EXPECT_FALSE(showsNear(user, onPlot(3, 1), isInk));
+    // The boundary.
     EXPECT_TRUE(showsNear(user, onPlot(2, 2), isInk));
 }
 
