@@ -14,10 +14,12 @@ void Evaluation::evaluate(int extraRounds) {
     begin();
     ParsedEquation parsed = parse(screens_.equationField.text(), state_.mode);
     const bool accepted = parsed.verdict == ParseVerdict::Evaluate;
+    // The server draws no region, so an inequality stays on the device, as y = f(x) does.
     const bool remote = accepted && !parsed.isCalculation && state_.mode != GraphMode::Function &&
-                        state_.evaluator == EvaluatorChoice::Remote;
+                        parsed.inequality == Inequality::None && state_.evaluator == EvaluatorChoice::Remote;
     if (!remote) abandonRemote();
     if (!accepted) {
+        endRun();
         if (parsed.verdict == ParseVerdict::Refused) refuse(parsed.refusal);
         return screens_.calculus.evaluationAbandoned();
     }
@@ -36,9 +38,17 @@ void Evaluation::evaluate(int extraRounds) {
 }
 
 void Evaluation::abandonRemote() {
-    if (!screens_.remote.cancel()) return;
+    if (dropRequest()) endRun();
+}
+
+bool Evaluation::dropRequest() {
+    if (!screens_.remote.cancel()) return false;
     state_.moving = false;
-    endRun();
+    return true;
+}
+
+bool Evaluation::awaitsServer() const {
+    return screens_.remote.pending();
 }
 
 void Evaluation::begin() {
@@ -119,7 +129,10 @@ void Evaluation::plot(std::vector<Vec2> region, const EngineCall& call) {
 void Evaluation::finish(EvalErrorCode error, bool metImaginary, GraphMode mode) {
     endRun();
     refusalPending = false;
-    if (error != EvalErrorCode::None) screens_.notices.showError(engineFailure(error, mode));
+    // A failed request has shown its own picture: the equation is not to blame.
+    if (error != EvalErrorCode::None && error != EvalErrorCode::RequestFailed) {
+        screens_.notices.showError(engineFailure(error, mode));
+    }
     if (metImaginary) screens_.notices.show(Notice::Imaginary);
     screens_.calculus.evaluationEnded();
 }

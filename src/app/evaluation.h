@@ -13,8 +13,12 @@ public:
 
     /// The result is listed in the order that the table was last asked for.
     void evaluate(int extraRounds);
-    /// Drops a pending remote evaluation.
+    /// Drops a pending remote evaluation, and lights the controls that waited for it.
     void abandonRemote();
+    /// Drops a pending remote evaluation for another that follows at once. Tells whether there was one.
+    bool dropRequest();
+    /// A request is under way, or its failure is on show.
+    bool awaitsServer() const;
 
     /// The last equation was refused, and the next key of the keypad starts afresh.
     bool refusalPending = false;

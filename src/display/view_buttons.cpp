@@ -12,6 +12,7 @@ namespace {
 constexpr double kZoomStep = std::numbers::sqrt2;
 constexpr double kPanStep = 100;
 constexpr double kIdleOpacity = 0.4;
+constexpr double kPressedButton = 0.5;
 
 struct ViewButton {
     Glyph glyph;
@@ -48,7 +49,10 @@ ViewButtons::ViewButtons(const Context& context)
         buttons_.push_back(button);
         if (row.alongZ) zButtonFades_.emplace_back(ui.clock, *button.face, kIdleOpacity);
         if (idle(button)) button.face->setOpacity(kIdleOpacity);
-        dimOnPress(*button.face);
+        onUnlessMoving(ui.state, *button.face, Touch::Press, [this, button] {
+            button.face->setOpacity(kPressedButton);
+            ui.state.running = true;
+        });
         onLetGo(*button.face, [this, button] {
             if (idle(button)) {
                 button.face->setOpacity(kIdleOpacity);
@@ -78,19 +82,12 @@ void ViewButtons::restore() {
     }
 }
 
-void ViewButtons::dimOnPress(Node& face) {
-    onUnlessMoving(ui.state, face, Touch::Press, [this, &face] {
-        face.setOpacity(0.5);
-        ui.state.running = true;
-    });
-}
-
 void ViewButtons::addWideButton(QPointF position, const char* artwork, const char* key, const char* caption,
                                 const Action& action) {
     auto& face = ui.page.add<Picture>(position, artwork, QSizeF(313, 105));
     ui.wording.addLabel(face, {.key = key, .style = Style::ViewCaption, .box = {0, 23, 313, 82}, .startText = caption});
-    dimOnPress(face);
-    onLetGo(face, [&face] { face.setOpacity(1); });
+    // Neither evaluates, so neither starts a run.
+    dimWhilePressed(ui.state, face, kPressedButton);
     onUnlessMoving(ui.state, face, Touch::Tap, std::cref(action));
 }
 

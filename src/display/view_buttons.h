@@ -27,7 +27,6 @@ private:
     };
 
     bool idle(const Button& button) const { return button.alongZ && ui.state.mode != GraphMode::Space; }
-    void dimOnPress(Node& face);
     void addWideButton(QPointF position, const char* artwork, const char* key, const char* caption,
                        const Action& action);
 

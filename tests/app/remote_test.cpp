@@ -6,6 +6,7 @@ namespace qx {
 namespace {
 
 constexpr const char* kNoConnection = "Error - Check Your Connection";
+constexpr QPointF kEnterKey(871, 630);
 constexpr int kNoticeFrames = 360;
 
 struct Remote : testing::Test {
@@ -20,7 +21,10 @@ struct Remote : testing::Test {
         EXPECT_EQ(user.state()["moving"], true);
         user.frames(1);
         EXPECT_FALSE(user.sees(kNoConnection));
-        EXPECT_TRUE(user.state()["errorBox"].toString().startsWith("Equation must be of form:  f() = f()"));
+        // The equation is not to blame, and stays as it was keyed in.
+        EXPECT_TRUE(user.state()["errorBox"].isNull());
+        EXPECT_EQ(user.state()["field"], "X=Y");
+        EXPECT_EQ(user.state()["moving"], false);
         EXPECT_TRUE(user.points().isEmpty());
 
         user.use(at::kRemoteToggle);
@@ -117,6 +121,85 @@ TEST_F(Remote, AnErrorStatusOrTooLongABodyIsABadReplyWhateverItSays) {
         user.use(at::kRemoteToggle);
         expectFailure(user, false);
     }
+}
+
+TEST_F(Remote, AFailureOfTheServersEngineBlamesTheEquation) {
+    const CannedServer failing(server, 200, 0, "3#0#1#0.16#0.16");
+    User user(failing.options());
+    user.use(at::kRemoteToggle);
+    user.enter("X=Y");
+    user.network();
+    user.frames(1);
+    EXPECT_TRUE(user.state()["errorBox"].toString().startsWith("Equation must be of form:  f() = f()"));
+}
+
+TEST_F(Remote, EnterDropsAPendingRequestAndSwitchesTheModeAsEver) {
+    User user(servedBy(server));
+    user.use(at::kRemoteToggle);
+    user.openKeypad();
+    const QRgb litEnter = user.colourAt(kEnterKey);
+    user.enter("Y=X^2");
+    user.enter("XY");
+    EXPECT_EQ(user.state()["mode"], "3D");
+    EXPECT_EQ(user.state()["field"], "Z=XY");
+    EXPECT_NE(user.colourAt(kEnterKey), litEnter);
+    user.network();
+    // A saddle, not the axes where x·y = 0 in the plane.
+    const auto points = finitePoints(user);
+    EXPECT_TRUE(
+        std::ranges::any_of(points, [](const PointRecord& p) { return p.z > 2 && std::abs(p.z - p.x * p.y) < 0.5; }));
+}
+
+TEST_F(Remote, WhatAsksTheServerNothingLeavesEnterAndTheViewButtonsLit) {
+    const QPointF button = at::kZoomIn - QPointF(55, 0);
+    User user(servedBy(server));
+    user.use(at::kRemoteToggle);
+    user.openKeypad();
+    const QRgb litEnter = user.colourAt(kEnterKey);
+    const QRgb litButton = user.colourAt(button);
+
+    user.pressEnter();
+    user.openKeypad();
+    EXPECT_EQ(user.colourAt(kEnterKey), litEnter);
+    for (const char* refused : {"", "X+"}) {
+        user.enter(refused);
+        user.use(at::kZoomIn);
+        EXPECT_EQ(user.colourAt(button), litButton) << refused;
+    }
+    // Neither evaluates, so neither may leave a run open for a later press to find.
+    for (const QPointF wide : {at::kClear, at::kData}) {
+        user.use(wide);
+        EXPECT_FALSE(user.shared().running);
+    }
+}
+
+TEST_F(Remote, EnterHidesTheKeypadUnlessItAsksTheServer) {
+    const std::tuple<GraphMode, const char*, bool> cases[] = {{GraphMode::Function, "X^2", false},
+                                                              {GraphMode::Plane, "Y>=X^2-2", false},
+                                                              {GraphMode::Plane, "X+", false},
+                                                              {GraphMode::Plane, "X=Y", true}};
+    User user(servedBy(server));
+    user.use(at::kRemoteToggle);
+    for (const auto& [mode, text, stays] : cases) {
+        user.switchMode(mode);
+        user.enter(text);
+        EXPECT_EQ(user.state()["keypad"], stays) << text;
+        user.network();
+    }
+}
+
+TEST_F(Remote, AnInequalityKeepsItsRegion) {
+    User user(servedBy(server));
+    user.use(at::kRemoteToggle);
+    user.enter("Y>=X^2-2");
+    user.network();
+    user.frames(1);
+    // The area above the parabola in the window is 8√6, in cells of 0.16 by 0.16.
+    EXPECT_NEAR(user.state()["region"].toInt(), 8 * std::sqrt(6) / (0.16 * 0.16), 25);
+    EXPECT_TRUE(showsNear(user, onPlot(0, 1), isInk));
+    EXPECT_FALSE(showsNear(user, onPlot(3, 1), isInk));
+    // The boundary.
+    EXPECT_TRUE(showsNear(user, onPlot(2, 2), isInk));
 }
 
 }  // namespace
