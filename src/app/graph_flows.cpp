@@ -105,6 +105,9 @@ void GraphFlows::startAfresh(GraphMode mode) {
     state_.mode = mode;
     state_.enteredEquation.clear();
     state_.result = std::make_shared<GraphResult>();
+    // A finger that went down before no longer moves anything.
+    screens_.plotGestures.end();
+    screens_.space.endDrag();
 
     if (mode == GraphMode::Function) {
         screens_.equationField.clearField();
