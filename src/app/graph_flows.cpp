@@ -94,11 +94,6 @@ bool GraphFlows::switchMode(GraphMode mode) {
     return true;
 }
 
-void GraphFlows::refit() {
-    screens_.graphLayers.crossFadeTo(state_.mode);
-    startAfresh(state_.mode);
-}
-
 void GraphFlows::startAfresh(GraphMode mode) {
     evaluation_.abandonRemote();
     evaluation_.refusalPending = false;

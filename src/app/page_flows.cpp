@@ -67,7 +67,6 @@ void PageFlows::layOut() {
 
     screens_.panels.repair();
     if (screens_.keypad.sliding()) screens_.keypad.close();
-    if (screens_.graphLayers.fading()) graph_.refit();
 }
 
 void PageFlows::saveGraph() {
