@@ -119,5 +119,31 @@ TEST(Layout, AResizeInTheFadeBetweenTwoAndThreeDimensionsKeepsTheGraph) {
     EXPECT_TRUE(finitePoints(user) == surface);
 }
 
+TEST(Layout, TheWholeKeypadShowsInAWideWindow) {
+    // The keypad keeps its size wherever it fits below the field, and shrinks to the window's bottom elsewhere.
+    const std::pair<QSize, double> cases[] = {{{1000, 2000}, 1},
+                                              {{1600, 900}, 1},
+                                              {{3440, 1440}, (1440 / 3.44 - 81) / 470},
+                                              {{2400, 700}, (700 / 2.4 - 81) / 470}};
+    for (const auto& [size, share] : cases) {
+        SCOPED_TRACE(QString("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        User user;
+        user.resize(size);
+        user.openKeypad();
+        const QRectF window({}, size);
+        for (const QString caption : {"log", "3", "e", "(-1)", "Close", "Enter"}) {
+            EXPECT_TRUE(window.contains(user.shownText(caption).box)) << caption.toStdString();
+        }
+        const double pageScale = size.width() / 1000.0;
+        EXPECT_NEAR(user.shownText("Enter").box.width(), 220 * share * pageScale, 0.5);
+        EXPECT_GE(user.inWindow({0, EquationField::kTop}).y(), 0);
+
+        user.keyIn("2*3");
+        user.tapText("Enter");
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(user.state()["field"], "6");
+    }
+}
+
 }  // namespace
 }  // namespace qx
