@@ -97,17 +97,15 @@ bool GraphFlows::switchMode(GraphMode mode) {
     return true;
 }
 
-void GraphFlows::refit() {
-    screens_.graphLayers.crossFadeTo(state_.mode);
-    startAfresh(state_.mode);
-}
-
 void GraphFlows::startAfresh(GraphMode mode) {
     evaluation_.abandonRemote();
     evaluation_.refusalPending = false;
     state_.mode = mode;
     state_.enteredEquation.clear();
     state_.result = std::make_shared<GraphResult>();
+    // A finger that went down before no longer moves anything.
+    screens_.plotGestures.end();
+    screens_.space.endDrag();
 
     if (mode == GraphMode::Function) {
         screens_.equationField.clearField();

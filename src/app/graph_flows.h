@@ -14,8 +14,6 @@ public:
 
     /// Starts afresh in `mode`, unless the page is moving. Tells whether it did.
     bool switchMode(GraphMode mode);
-    /// Starts afresh in the current mode and fades its layer in again, moving or not.
-    void refit();
     void reopenGraph(const GraphDocument& document);
 
 private:

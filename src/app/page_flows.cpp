@@ -59,6 +59,7 @@ PageFlows::PageFlows(Screens& screens, GraphFlows& graph)
 void PageFlows::layOut() {
     ui_.state.pageScale = ui_.stage.size().width() / kPageWidth;
     ui_.page.setScale(ui_.state.pageScale);
+    screens_.keypad.fitToWindow();
 
     screens_.pageGestures.stopPageScroll();
     const bool typing = screens_.keypad.shown() && !screens_.panels.anyShown();
@@ -67,7 +68,6 @@ void PageFlows::layOut() {
 
     screens_.panels.repair();
     if (screens_.keypad.sliding()) screens_.keypad.close();
-    if (screens_.graphLayers.fading()) graph_.refit();
 }
 
 void PageFlows::saveGraph() {

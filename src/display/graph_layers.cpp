@@ -1,5 +1,7 @@
 #include "display/graph_layers.h"
 
+#include <utility>
+
 namespace qx {
 namespace {
 
@@ -9,21 +11,22 @@ constexpr int kFadeFrames = 10;
 }  // namespace
 
 void GraphLayers::crossFadeTo(GraphMode mode) {
-    ui.clock.tween(otherLayer(mode), {&Node::setOpacity, 1, kFaded, kFadeFrames}, [this, mode] {
-        showAtOnce(mode);
-        ui.clock.tween(layerOf(mode), {&Node::setOpacity, kFaded, 1, kFadeFrames});
-    });
+    std::erase_if(fades_, [this](Clock::TweenId fade) { return !ui.clock.running(fade); });
+    fades_.push_back(ui.clock.tween(otherLayer(mode), {&Node::setOpacity, 1, kFaded, kFadeFrames}, [this, mode] {
+        swapTo(mode);
+        fades_.push_back(ui.clock.tween(layerOf(mode), {&Node::setOpacity, kFaded, 1, kFadeFrames}));
+    }));
 }
 
 void GraphLayers::showAtOnce(GraphMode mode) {
+    for (const Clock::TweenId fade : std::exchange(fades_, {})) ui.clock.stop(fade);
+    swapTo(mode);
+}
+
+void GraphLayers::swapTo(GraphMode mode) {
     otherLayer(mode).hide();
     layerOf(mode).show();
     layerOf(mode).setOpacity(1);
-}
-
-bool GraphLayers::fading() const {
-    const auto midway = [](const Node& layer) { return layer.opacity() > kFaded && layer.opacity() < 1; };
-    return midway(layer2D_) || midway(layer3D_);
 }
 
 }  // namespace qx

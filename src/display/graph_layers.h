@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/context.h"
 
 namespace qx {
@@ -11,16 +13,19 @@ public:
         : Screen(context), layer2D_(layer2D), layer3D_(layer3D) {}
 
     /// Fades the other layer down, swaps the two, and fades the layer of `mode` up.
+    /// Fades under way run on, and the last to start decides which layer stays.
     void crossFadeTo(GraphMode mode);
+    /// Ends every fade under way.
     void showAtOnce(GraphMode mode);
-    bool fading() const;
 
 private:
     Node& layerOf(GraphMode mode) const { return mode == GraphMode::Space ? layer3D_ : layer2D_; }
     Node& otherLayer(GraphMode mode) const { return mode == GraphMode::Space ? layer2D_ : layer3D_; }
+    void swapTo(GraphMode mode);
 
     Node& layer2D_;
     Node& layer3D_;
+    std::vector<Clock::TweenId> fades_;
 };
 
 }  // namespace qx

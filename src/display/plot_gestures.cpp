@@ -15,10 +15,12 @@ constexpr double kViewUnitsPerPageUnit = 0.5;
 
 PlotGestures::PlotGestures(const Context& context, Node& canvas) : Screen(context) {
     canvas.on(Touch::Press, [this](const TouchEvent& event) {
-        begin(Gesture::Tap);
+        // In 3D the plot still shows while it fades out, but the view is no longer its own.
+        begin(ui.state.mode == GraphMode::Space ? Gesture::Ended : Gesture::Tap);
         last_ = ui.state.inPageUnits(event.position);
     });
     canvas.on(Touch::Pinch, [this](const TouchEvent& event) {
+        if (gesture_ == Gesture::Ended || ui.state.mode == GraphMode::Space) return;
         begin(Gesture::Pinch);
         pinch(ui.state.view, {event.pinch.x(), event.pinch.y()});
         onViewChanged();
@@ -26,10 +28,17 @@ PlotGestures::PlotGestures(const Context& context, Node& canvas) : Screen(contex
     canvas.on(Touch::Tap, std::cref(onTapped));
     ui.page.on(Touch::Move, [this](const TouchEvent& event) { follow(ui.state.inPageUnits(event.position)); });
     ui.page.on(Touch::Release, [this] {
-        if (std::exchange(gesture_, Gesture::None) == Gesture::None) return;
+        const Gesture ended = std::exchange(gesture_, Gesture::None);
+        if (ended == Gesture::None) return;
         ui.state.graphHeld = false;
-        onEnded();
+        if (ended != Gesture::Ended) onEnded();
     });
+}
+
+void PlotGestures::end() {
+    if (gesture_ == Gesture::None) return;
+    if (gesture_ == Gesture::Tap) ui.stage.cancelTap();
+    gesture_ = Gesture::Ended;
 }
 
 void PlotGestures::begin(Gesture gesture) {

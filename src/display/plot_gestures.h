@@ -9,6 +9,9 @@ class PlotGestures : Screen {
 public:
     PlotGestures(const Context& context, Node& canvas);
 
+    /// Leaves the view alone until the finger that is down lifts, and then does not report.
+    void end();
+
     Action onViewChanged;
     /// The finger that went down on the plot has lifted, whether or not it moved.
     Action onEnded;
@@ -16,7 +19,8 @@ public:
     Action onTapped;
 
 private:
-    enum class Gesture { None, Tap, Drag, Pinch };
+    /// `Ended`: the finger is still down, but a switch of the mode has ended what it did.
+    enum class Gesture { None, Tap, Drag, Pinch, Ended };
 
     void begin(Gesture gesture);
     void follow(QPointF position);

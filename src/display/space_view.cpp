@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include <utility>
+#include <algorithm>
 
 #include "display/bitmap_raster.h"
 
@@ -69,8 +69,10 @@ void SpaceView::followDrags() {
         camera_.phi += stepsDown / kStepsPerRadian;
         requestRedraw3D();
     });
+    // Every release ends what holds the graph, a drag that has been ended as well.
     ui.page.on(Touch::Release, [this] {
-        if (std::exchange(dragStart_, {})) ui.state.graphHeld = false;
+        dragStart_.reset();
+        ui.state.graphHeld = false;
     });
 }
 

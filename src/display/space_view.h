@@ -25,6 +25,8 @@ public:
     /// Leaves the box, with the axes and the traced points where the current view has them.
     void clearSurface();
     void resetCamera() { camera_ = {}; }
+    /// The finger that turns the view turns it no further.
+    void endDrag() { dragStart_.reset(); }
 
 private:
     void followDrags();

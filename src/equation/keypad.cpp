@@ -1,5 +1,6 @@
 #include "equation/keypad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -65,15 +66,24 @@ constexpr double kStowedY = -230;
 constexpr int kSlideFrames = 6;
 constexpr double kSwipeLength = 100;
 
-Node& addPanel(Node& page) {
+/// The page's scroll that shows the field at the top of the window, in page units.
+constexpr double kFieldAtTop = EquationField::kTop - 3;
+/// A window flatter than 12:1 leaves no room below the field, and the keypad then keeps a tenth of its size.
+constexpr double kSmallestShare = 0.1;
+
+Node& addSlot(Node& page) {
     Node& slot = page.add();
     slot.setMask(kRestingPlace);
+    return slot;
+}
+
+Node& addPanel(Node& slot) {
     return slot.add<Shape>(kRestingPlace.topLeft(), Box{500, 235, 10}, rgb(0x3377FF), stroke(0x444444, 4, 0.8));
 }
 
 }  // namespace
 
-Keypad::Keypad(const Context& context) : Screen(context), panel_(addPanel(ui.page)) {
+Keypad::Keypad(const Context& context) : Screen(context), slot_(addSlot(ui.page)), panel_(addPanel(slot_)) {
     panel_.setScale(2);
     panel_.alignToPixels();
     panel_.hide();
@@ -145,11 +155,18 @@ bool Keypad::sliding() const {
 
 void Keypad::open() {
     if (shown() || ui.state.moving) return;
-    const double fieldAtTop = -(EquationField::kTop - 3) * ui.state.pageScale;
-    ui.clock.tween(ui.pageRoot, {&Node::setY, ui.pageRoot.y(), fieldAtTop, kSlideFrames});
+    ui.clock.tween(ui.pageRoot, {&Node::setY, ui.pageRoot.y(), -kFieldAtTop * ui.state.pageScale, kSlideFrames});
     panel_.setX(0);
     slide(&Node::setY, kStowedY, kRestingPlace.y(), {});
     panel_.show();
+}
+
+void Keypad::fitToWindow() {
+    const double windowHeight = ui.stage.size().height() / ui.state.pageScale;
+    const double room = kFieldAtTop + windowHeight - kRestingPlace.top();
+    const double share = std::clamp(room / kRestingPlace.height(), kSmallestShare, 1.0);
+    slot_.setScale(share);
+    slot_.setPosition(QPointF(kRestingPlace.center().x(), kRestingPlace.top()) * (1 - share));
 }
 
 void Keypad::close() {

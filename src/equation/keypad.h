@@ -21,6 +21,9 @@ public:
     void open();
     void close();
     void hide() { panel_.hide(); }
+    /// Shrinks the keypad about the middle of its top edge until it reaches no lower than the window's bottom while
+    /// the field is at the top of the window. It never grows beyond its size.
+    void fitToWindow();
 
     /// Dims the keys that mean nothing in the current mode and lights the others.
     void followMode();
@@ -40,6 +43,7 @@ private:
     void slide(void (Node::*coordinate)(double), double from, double to, Action onEnd);
     void slideOut(void (Node::*coordinate)(double), double from, double to);
 
+    Node& slot_;
     Node& panel_;
     /// The keys that mean something in some modes only.
     std::vector<std::pair<const KeypadKey*, Fade>> modeKeys_;

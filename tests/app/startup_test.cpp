@@ -78,14 +78,71 @@ TEST(Layout, RepairsWhatItInterrupts) {
     resizeAfter(at::kHelpClose, 8);
     EXPECT_EQ(user.state()["panel"], 2);
     EXPECT_TRUE(user.sees("Nimbrix"));
-    user.use(at::kHelpClose);
+}
 
-    user.tapText("3D");
-    user.type("123");
-    resizeAfter({500, 60}, 5);
-    EXPECT_EQ(user.state()["field"], "");
-    EXPECT_TRUE(user.sees("X:  "));
-    EXPECT_FALSE(user.sees("X axis"));
+TEST(Layout, AResizeInTheFadeBetweenTwoAndThreeDimensionsKeepsTheGraph) {
+    const QTemporaryDir data;
+    User reference({.dataDir = data.path()});
+    reference.type("x^2+y^2\n");
+    reference.frames(User::kSettleFrames);
+    reference.use(at::kZoomIn);
+    reference.tapAt(at::kSave);
+    const std::vector<PointRecord> surface = finitePoints(reference);
+    ASSERT_GT(surface.size(), 100);
+
+    // Return leads into 3D; caught while the plot fades out, and while the box fades in.
+    for (const int frames : {3, 14}) {
+        User user({.dataDir = data.path()});
+        user.type("x^2+y^2\n");
+        user.frames(frames);
+        user.resize({999, 2000});
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(user.state()["field"], "Z=X^2+Y^2") << frames;
+        EXPECT_TRUE(user.sees("X:  "));
+        EXPECT_FALSE(user.sees("X axis"));
+        EXPECT_GT(finitePoints(user).size(), 100);
+    }
+
+    // A saved graph of the other layer shows at once, and stays.
+    User user({.dataDir = data.path()});
+    user.use(at::kDeviceList);
+    user.tapAt({300, 118 + 108 * 2.5});
+    // The graph opens once the list has slid away.
+    for (int frame = 0; frame < User::kSettleFrames && user.shared().mode != GraphMode::Space; ++frame) user.frames(1);
+    for (int frame = 0; frame < User::kSettleFrames; ++frame) {
+        if (frame == 4) user.resize({999, 2000});
+        user.frames(1);
+        ASSERT_EQ(user.colourAt({500, 1100}), kSceneBackground) << frame;
+    }
+    EXPECT_EQ(user.shared().view, reference.shared().view);
+    EXPECT_EQ(user.state()["field"], "Z=X^2+Y^2");
+    EXPECT_TRUE(finitePoints(user) == surface);
+}
+
+TEST(Layout, TheWholeKeypadShowsInAWideWindow) {
+    // The keypad keeps its size wherever it fits below the field, and shrinks to the window's bottom elsewhere.
+    const std::pair<QSize, double> cases[] = {{{1000, 2000}, 1},
+                                              {{1600, 900}, 1},
+                                              {{3440, 1440}, (1440 / 3.44 - 81) / 470},
+                                              {{2400, 700}, (700 / 2.4 - 81) / 470}};
+    for (const auto& [size, share] : cases) {
+        SCOPED_TRACE(QString("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        User user;
+        user.resize(size);
+        user.openKeypad();
+        const QRectF window({}, size);
+        for (const QString caption : {"log", "3", "e", "(-1)", "Close", "Enter"}) {
+            EXPECT_TRUE(window.contains(user.shownText(caption).box)) << caption.toStdString();
+        }
+        const double pageScale = size.width() / 1000.0;
+        EXPECT_NEAR(user.shownText("Enter").box.width(), 220 * share * pageScale, 0.5);
+        EXPECT_GE(user.inWindow({0, EquationField::kTop}).y(), 0);
+
+        user.keyIn("2*3");
+        user.tapText("Enter");
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(user.state()["field"], "6");
+    }
 }
 
 }  // namespace

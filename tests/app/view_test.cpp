@@ -187,6 +187,45 @@ TEST(View, ATapMayTrembleButADragIsNoTap) {
     }
 }
 
+TEST(View, AModeSwitchEndsTheGestureUnderWay) {
+    // A finger on the plot when Return switches into 3D, or one that lands on the 2D layer as it fades out.
+    const QPointF plot = at::kPlotCentre;
+    for (const bool pressedBefore : {true, false}) {
+        SCOPED_TRACE(pressedBefore ? "pressed before" : "pressed in the fade");
+        User user;
+        if (pressedBefore) {
+            user.press(user.inWindow(plot));
+            user.move(user.inWindow(plot + QPointF(100, 0)));
+        }
+        user.type("x^2+y^2\n");
+        user.frames(3);
+        if (!pressedBefore) user.press(user.inWindow(plot));
+        user.pinch(user.inWindow(plot), {1.2, 1.2});
+        user.move(user.inWindow(plot + QPointF(200, 100)));
+        user.release(user.inWindow(plot + QPointF(200, 100)));
+        user.frames(User::kSettleFrames);
+
+        EXPECT_EQ(user.state()["mode"], "3D");
+        expectRanges(user, {}, {4, 4, 4});
+        EXPECT_EQ(user.state()["scroll"], 0);
+        EXPECT_EQ(user.state()["field"], "Z=X^2+Y^2");
+    }
+
+    // Return in 3D that leads into 2D while a finger turns the box.
+    User user;
+    user.switchMode(GraphMode::Space);
+    user.press(user.inWindow({500, 800}));
+    user.move(user.inWindow({600, 800}));
+    const Camera3D turned = user.app().space.camera();
+    ASSERT_NE(turned.theta, 1.5 * std::numbers::pi);
+    user.type("x^2\n");
+    user.move(user.inWindow({700, 900}));
+    user.release(user.inWindow({700, 900}));
+    EXPECT_EQ(user.state()["mode"], "2D");
+    EXPECT_EQ(user.app().space.camera().theta, turned.theta);
+    EXPECT_EQ(user.app().space.camera().phi, turned.phi);
+}
+
 TEST(View, TheAxesOfSpaceSpanTheBoxThroughTheOrigin) {
     User user;
     user.switchMode(GraphMode::Space);
