@@ -1,5 +1,7 @@
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "app/scenario.h"
 
 namespace qx {
@@ -7,6 +9,50 @@ namespace {
 
 /// A translation that must be set smaller than this to fit its field is too long.
 constexpr double kSmallestShrink = 0.6;
+
+/// Which pixels of a picture belong to letters, in rows.
+struct Letters {
+    int width = 0;
+    int height = 0;
+    std::vector<char> ink;
+
+    explicit Letters(const QImage& picture) : width(picture.width()), height(picture.height()) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) ink.push_back(qGray(picture.pixel(x, y)) < 128);
+        }
+    }
+    char at(int x, int y) const { return ink[static_cast<size_t>(y * width + x)]; }
+    int count() const { return static_cast<int>(std::ranges::count(ink, 1)); }
+};
+
+/// The picture of a text, cut down to its letters.
+QImage lettersOf(const QImage& picture) {
+    const Letters letters(picture);
+    QRect bounds;
+    for (int y = 0; y < letters.height; ++y) {
+        for (int x = 0; x < letters.width; ++x) {
+            if (letters.at(x, y)) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return picture.copy(bounds);
+}
+
+/// The fewest pixels in which `pattern` differs, letter against paper, from some place of `picture`.
+int fewestDifferences(const QImage& picture, const QImage& pattern) {
+    const Letters whole(picture);
+    const Letters part(pattern);
+    int fewest = part.width * part.height;
+    for (int top = 0; top + part.height <= whole.height; ++top) {
+        for (int left = 0; left + part.width <= whole.width; ++left) {
+            int differences = 0;
+            for (int y = 0; y < part.height && differences < fewest; ++y) {
+                for (int x = 0; x < part.width; ++x) differences += part.at(x, y) != whole.at(left + x, top + y);
+            }
+            fewest = std::min(fewest, differences);
+        }
+    }
+    return fewest;
+}
 
 void expectLegible(const User& user, const Language& language) {
     for (const ShownText& shown : user.texts()) {
@@ -111,6 +157,32 @@ TEST(Languages, FormulasInArabicAndPersianRunFromLeftToRight) {
         }
     }
     EXPECT_GT(formulas, 50);
+}
+
+// The carets above say where the layout puts each character; this looks for the sum among the pixels on show.
+TEST(Languages, ArabicAndPersianShowTheSumOfTheAboutPageAsItIsWritten) {
+    const QString sum = "1 - 3 + 7";
+    // The sum read from right to left, which would make 9 in place of 5.
+    const QString backwards = "7 + 3 - 1";
+    for (const char* language : {"ar", "fa"}) {
+        User user({}, language);
+        user.use(at::kAbout);
+        const QString paragraph = user.app().ui.wording.text("fText18cde");
+        ASSERT_TRUE(paragraph.contains(QString("\u2066%1\u2069").arg(sum))) << language;
+        const QRect box = user.shownText(paragraph).box.toRect();
+        auto& field = dynamic_cast<TextField&>(*user.stage().root().nodeAt(box.center()));
+        const auto pictureOf = [&](const QString& text) {
+            field.setText(text);
+            return user.shot().copy(box);
+        };
+        const QImage written = lettersOf(pictureOf(sum));
+        const QImage misread = lettersOf(pictureOf(backwards));
+        const QImage shown = pictureOf(paragraph);
+
+        const int fromWritten = fewestDifferences(shown, written);
+        EXPECT_LT(3 * fromWritten, Letters(written).count()) << language;
+        EXPECT_LT(2 * fromWritten, fewestDifferences(shown, misread)) << language;
+    }
 }
 
 TEST(Languages, CaptionsTakeTheSizesOfTheirLanguage) {
