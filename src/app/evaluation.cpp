@@ -47,10 +47,6 @@ bool Evaluation::dropRequest() {
     return true;
 }
 
-bool Evaluation::awaitsServer() const {
-    return screens_.remote.pending();
-}
-
 void Evaluation::begin() {
     if (state_.enteredEquation.empty()) {
         screens_.equationField.clearField();
@@ -84,15 +80,16 @@ void Evaluation::calculate(const EngineCall& call) {
 
 void Evaluation::askServer(const EngineCall& call) {
     state_.moving = true;
+    state_.awaitingServer = true;
     screens_.remote.evaluate({call, state_.mode}, [this, call](EngineResult result) {
         state_.moving = false;
         handleResult(std::move(result), call, Source::Server);
     });
 }
 
-/// Lights the controls that stayed dimmed while the server might be asked.
+/// Lights the control that stayed dimmed while the server was asked.
 void Evaluation::endRun() {
-    state_.running = false;
+    state_.awaitingServer = false;
     screens_.keypad.restoreEnter();
     screens_.viewButtons.restore();
 }

@@ -17,8 +17,6 @@ public:
     void abandonRemote();
     /// Drops a pending remote evaluation for another that follows at once. Tells whether there was one.
     bool dropRequest();
-    /// A request is under way, or its failure is on show.
-    bool awaitsServer() const;
 
     /// The last equation was refused, and the next key of the keypad starts afresh.
     bool refusalPending = false;

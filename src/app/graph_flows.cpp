@@ -72,14 +72,13 @@ void GraphFlows::connectCalculus() {
 void GraphFlows::enter() {
     // A request still under way is overtaken, and must not hold the page still against a switch of the mode.
     evaluation_.dropRequest();
-    state_.running = true;
     const Completion completion = complete(screens_.equationField.text(), state_.mode);
     if (completion.mode != state_.mode) switchMode(completion.mode);
     state_.enteredEquation = completion.text;
     screens_.calculus.reset();
     evaluateAsPlainGraph();
     // The keypad stays for the server's answer to put away.
-    if (!evaluation_.awaitsServer()) screens_.keypad.hide();
+    if (!state_.awaitingServer) screens_.keypad.hide();
 }
 
 void GraphFlows::prepareForKey() {

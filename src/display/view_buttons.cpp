@@ -49,21 +49,15 @@ ViewButtons::ViewButtons(const Context& context)
         buttons_.push_back(button);
         if (row.alongZ) zButtonFades_.emplace_back(ui.clock, *button.face, kIdleOpacity);
         if (idle(button)) button.face->setOpacity(kIdleOpacity);
-        onUnlessMoving(ui.state, *button.face, Touch::Press, [this, button] {
-            button.face->setOpacity(kPressedButton);
-            ui.state.running = true;
-        });
+        onUnlessMoving(ui.state, *button.face, Touch::Press, [button] { button.face->setOpacity(kPressedButton); });
+        // A button stays dimmed while the server that it asked is at work; whether it asked is known after its tap.
         onLetGo(*button.face, [this, button] {
-            if (idle(button)) {
-                button.face->setOpacity(kIdleOpacity);
-            } else if (!ui.state.awaitsServer()) {
-                button.face->setOpacity(1);
-            }
+            if (!ui.state.awaitingServer) button.face->setOpacity(idle(button) ? kIdleOpacity : 1);
         });
-        onUnlessMoving(ui.state, *button.face, Touch::Tap, [this, &row] {
-            ui.state.running = true;
+        onUnlessMoving(ui.state, *button.face, Touch::Tap, [this, &row, button] {
             row.change(ui.state.view);
             onViewChanged();
+            if (ui.state.awaitingServer) button.face->setOpacity(kPressedButton);
         });
     }
     addWideButton({10, 1609}, "clear_button.svg", "clearr", "Clear", onClear);
@@ -86,7 +80,6 @@ void ViewButtons::addWideButton(QPointF position, const char* artwork, const cha
                                 const Action& action) {
     auto& face = ui.page.add<Picture>(position, artwork, QSizeF(313, 105));
     ui.wording.addLabel(face, {.key = key, .style = Style::ViewCaption, .box = {0, 23, 313, 82}, .startText = caption});
-    // Neither evaluates, so neither starts a run.
     dimWhilePressed(ui.state, face, kPressedButton);
     onUnlessMoving(ui.state, face, Touch::Tap, std::cref(action));
 }

@@ -96,9 +96,12 @@ Keypad::Keypad(const Context& context) : Screen(context), slot_(addSlot(ui.page)
         onLetGo(*key, [key] { key->setOpacity(1); });
     }
     enter_ = &addCommandKey(380, "evall", "Enter", std::cref(onEnter));
-    enter_->on(Touch::Press, [this] { ui.state.running = true; });
+    // Enter stays dimmed while the server that it asked is at work; whether it asked is known only after its tap.
     onLetGo(*enter_, [this] {
-        if (!ui.state.awaitsServer()) restoreEnter();
+        if (!ui.state.awaitingServer) restoreEnter();
+    });
+    enter_->on(Touch::Tap, [this] {
+        if (ui.state.awaitingServer) enter_->setOpacity(kPressedKey);
     });
 }
 

@@ -21,7 +21,6 @@ public:
     void evaluate(const RemoteEvalRequest& request, Handler onResult);
     /// Tells whether there was a request to cancel.
     bool cancel();
-    bool pending() const { return pending_.has_value(); }
 
     /// The server has answered, or has failed to.
     Action onAnswered;

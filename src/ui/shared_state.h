@@ -33,15 +33,13 @@ struct SharedState {
 
     /// The page or a panel is being scrolled, or a remote evaluation is pending. Most controls then ignore taps.
     bool moving = false;
-    /// From the press of a control that evaluates until a result is handled.
-    bool running = false;
+    /// A remote evaluation is pending, or its failure is on show. The control that asked for it stays dimmed.
+    bool awaitingServer = false;
     /// A finger is panning, pinching or rotating the graph, so the page must not scroll.
     bool graphHeld = false;
     /// Window pixels per page unit.
     double pageScale = 1;
 
-    /// The control that started a remote evaluation stays dimmed until the reply.
-    bool awaitsServer() const { return evaluator == EvaluatorChoice::Remote && running; }
     /// A window position in page units, without taking off the page's scroll.
     QPointF inPageUnits(QPointF position) const { return position / pageScale; }
 };

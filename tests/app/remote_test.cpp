@@ -169,8 +169,38 @@ TEST_F(Remote, WhatAsksTheServerNothingLeavesEnterAndTheViewButtonsLit) {
     // Neither evaluates, so neither may leave a run open for a later press to find.
     for (const QPointF wide : {at::kClear, at::kData}) {
         user.use(wide);
-        EXPECT_FALSE(user.shared().running);
+        EXPECT_FALSE(user.shared().awaitingServer);
     }
+}
+
+TEST_F(Remote, APressThatEndsWithoutItsTapLeavesTheControlLit) {
+    const QPointF button = at::kZoomIn - QPointF(55, 0);
+    User user(servedBy(server));
+    user.enter("X=1");
+    user.use(at::kRemoteToggle);
+    const QRgb litButton = user.colourAt(button);
+    user.openKeypad();
+    const QRgb litEnter = user.colourAt(kEnterKey);
+
+    // Slid onto the key below and let go there.
+    user.drag(kEnterKey, {0, -100});
+    user.frames(1);
+    EXPECT_EQ(user.colourAt(kEnterKey), litEnter);
+    user.app().keypad.close();
+    user.frames(User::kSettleFrames);
+
+    const QPointF travels[] = {{0, 108}, {0, -40}};  // onto the button below; a scroll of the page
+    for (const QPointF travel : travels) {
+        user.drag(at::kZoomIn, travel);
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(user.colourAt(button), litButton) << travel.y();
+        EXPECT_EQ(user.state()["view"].toObject()["zoom"], 50);
+    }
+    user.use(at::kZoomIn);
+    EXPECT_NE(user.colourAt(button), litButton);
+    user.network();
+    user.frames(1);
+    EXPECT_EQ(user.colourAt(button), litButton);
 }
 
 TEST_F(Remote, EnterHidesTheKeypadUnlessItAsksTheServer) {
