@@ -55,6 +55,28 @@ TEST_F(Calculus, FourDerivativesStayWithTheirPointsWhateverTheTableDoes) {
     EXPECT_FALSE(user.sees("y''''"));
 }
 
+TEST_F(Calculus, HigherDerivativesOverYReachAsFarAsTheCurve) {
+    // x = √y − 4, whose derivatives grow steeply towards y = 0. Pairs of samples a fixed number of places apart span
+    // a height in proportion to √y there, so the quotients err in proportion to 1/y.
+    plot("(X+4)^2");
+    user.useTool(DerivativeOfX);
+    const std::pair<double, double> orders[] = {{-0.25, -1.5}, {0.375, -2.5}, {-0.9375, -3.5}};
+    for (const auto& [factor, power] : orders) {
+        user.useTool(DerivativeOfX);
+        SCOPED_TRACE(user.result().calculusLabel);
+        int low = 0;
+        for (const PointIndex row : user.result().rows) {
+            const double y = user.result().points[row].y;
+            if (!(y > 0.2 && y < 4)) continue;
+            const double expected = factor * std::pow(y, power);
+            ASSERT_NEAR(user.result().calculusValue(row).value_or(NAN), expected, 0.03 / y * std::abs(expected))
+                << "at y = " << y;
+            low += y < 0.47 ? 1 : 0;
+        }
+        EXPECT_GT(low, 90);
+    }
+}
+
 TEST_F(Calculus, TheOtherToolsAgreeWithMathematics) {
     plot("X^3");
     user.useTool(DerivativeOfX);
