@@ -69,6 +69,11 @@ CalculusSeries::CalculusSeries(CalculusTool tool, GraphMode mode, const GraphRes
         lists_.push_back({std::move(samples)});
     } else if (isFunction_ && tool == CalculusTool::IntegralOfX) {
         for (const std::vector<Sample>& branch : branchesOf(samples)) addSidesOf(branch);
+    } else if (isFunction_) {
+        // No sum runs across a pole, where the integral diverges.
+        for (const std::span<const Sample> stretch : stretchesOf(samples, view.along(Axis::Y).worldLength(1))) {
+            addSidesOf(stretch);
+        }
     } else {
         addSidesOf(samples);
     }
