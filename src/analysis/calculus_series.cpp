@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "analysis/branches.h"
 #include "analysis/table_order.h"
@@ -25,13 +26,16 @@ constexpr double kPlaneGap = 4;
 /// y = f(x) has no precision along y. There a pair may span this many heights of the window, if that is more.
 constexpr double kSteepestRise = 4;
 
-PairRule pairRuleFor(bool isFunction, bool overX, Vec3 precision, const ViewState& view) {
+/// For the first order, whose values are those of the curve, and for the orders after it, whose values are derivatives.
+std::pair<PairRule, PairRule> pairRulesFor(bool isFunction, bool overX, Vec3 precision, const ViewState& view) {
     const Stencil stencil = isFunction ? kFunctionStencil : kPlaneStencil;
     Vec2 span{stencil.maxSpan * precision.x, stencil.maxSpan * precision.y};
     const double viewUnit = view.along(Axis::Y).worldLength(1);
     if (isFunction) span.y = std::max(span.y, kSteepestRise * 2 * kWindowReach * viewUnit);
-    if (!overX) return {stencil.reach, span.y, span.x};
-    return {stencil.reach, span.x, span.y, isFunction ? std::optional(viewUnit) : std::nullopt};
+    // A derivative of x over y is no distance in x, so from the second order on it may span as much as y does.
+    if (!overX) return {{stencil.reach, span.y, span.x}, {stencil.reach, span.y, span.y}};
+    const PairRule rule{stencil.reach, span.x, span.y, isFunction ? std::optional(viewUnit) : std::nullopt};
+    return {rule, rule};
 }
 
 std::vector<Sample> samplesOf(const GraphResult& curve, bool overX) {
@@ -57,7 +61,7 @@ CalculusSeries::CalculusSeries(CalculusTool tool, GraphMode mode, const GraphRes
                                const ViewState& view)
     : tool_(tool),
       isFunction_(mode == GraphMode::Function),
-      pairRule_(pairRuleFor(isFunction_, isOverX(tool), precision, view)) {
+      pairRules_(pairRulesFor(isFunction_, isOverX(tool), precision, view)) {
     if (!isFunction_) gap_ = kPlaneGap * (isOverX(tool) ? precision.x : precision.y);
 
     std::vector<Sample> samples = samplesOf(curve, isOverX(tool));
@@ -65,6 +69,11 @@ CalculusSeries::CalculusSeries(CalculusTool tool, GraphMode mode, const GraphRes
         lists_.push_back({std::move(samples)});
     } else if (isFunction_ && tool == CalculusTool::IntegralOfX) {
         for (const std::vector<Sample>& branch : branchesOf(samples)) addSidesOf(branch);
+    } else if (isFunction_) {
+        // No sum runs across a pole, where the integral diverges.
+        for (const std::span<const Sample> stretch : stretchesOf(samples, view.along(Axis::Y).worldLength(1))) {
+            addSidesOf(stretch);
+        }
     } else {
         addSidesOf(samples);
     }
@@ -95,8 +104,9 @@ std::vector<Vec2> CalculusSeries::nextOrder(GraphResult& result) {
 
 void CalculusSeries::advance() {
     ++order_;
+    const PairRule& pairRule = order_ == 1 ? pairRules_.first : pairRules_.second;
     for (auto& [samples, side] : lists_) {
-        samples = isDerivative(tool_) ? differentiate(samples, pairRule_) : integrate(samples, side, gap_);
+        samples = isDerivative(tool_) ? differentiate(samples, pairRule) : integrate(samples, side, gap_);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/derivative.h"
@@ -61,7 +62,8 @@ private:
 
     CalculusTool tool_;
     bool isFunction_;
-    PairRule pairRule_;
+    /// Of the first order, whose values are those of the curve, and of the orders after it.
+    std::pair<PairRule, PairRule> pairRules_;
     std::optional<double> gap_;  ///< Of a running integral.
     int order_ = 0;
     /// The current order. A derivative has one list; an integral has one for each side of each branch.

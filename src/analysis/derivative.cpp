@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/branches.h"
+
 namespace qx {
 namespace {
 
@@ -15,21 +17,6 @@ constexpr std::size_t kPairsTried = 25;
 // The ends of a list, where the header record sorts, are never part of a pair.
 constexpr std::size_t kUnusedAtStart = 2;
 constexpr std::size_t kUnusedAtEnd = 1;
-
-/// The first sample from `index` on that lies just behind a jump, or else the size of the curve.
-std::size_t nextJump(std::span<const Sample> curve, std::size_t index, std::optional<double> leastJump) {
-    if (!leastJump) return curve.size();
-    const auto stepTo = [&](std::size_t sample) { return curve[sample].value - curve[sample - 1].value; };
-    for (; index + 1 < curve.size(); ++index) {
-        const double step = stepTo(index);
-        if (!(std::abs(step) > *leastJump)) continue;
-        const double before = stepTo(index - 1);
-        const double after = stepTo(index + 1);
-        const bool goesAgainst = step * before <= 0 && step * after <= 0;
-        if (std::isinf(step) || (goesAgainst && std::abs(step) > std::abs(before + after))) return index;
-    }
-    return curve.size();
-}
 
 /// No pair reaches further than `room` to either side.
 double slopeAt(std::span<const Sample> curve, std::size_t index, std::size_t room, const PairRule& rule) {
@@ -49,7 +36,8 @@ std::vector<Sample> differentiate(std::span<const Sample> curve, const PairRule&
     std::vector<Sample> derivative(curve.begin(), curve.begin() + count);
     for (std::size_t index = 0; index < std::min(count, kUnusedAtStart); ++index) derivative[index].value = kNan;
     for (std::size_t begin = kUnusedAtStart, end = 0; begin < count; begin = end) {
-        end = std::min(nextJump(curve, begin + 1, rule.leastJump), curve.size() - kUnusedAtEnd);
+        const std::size_t pole = rule.leastJump ? nextPole(curve, begin + 1, *rule.leastJump) : curve.size();
+        end = std::min(pole, curve.size() - kUnusedAtEnd);
         for (std::size_t index = begin; index < std::min(end, count); ++index) {
             derivative[index].value = slopeAt(curve, index, std::min(index - begin, end - 1 - index), rule);
         }

@@ -15,8 +15,7 @@ struct PairRule {
     // A pair must span less than these, or it is taken to straddle a jump or the seam between two runs.
     double maxVariableSpan = 0;
     double maxValueSpan = 0;
-    /// For evenly spaced samples: no pair reaches across a single step of more than this that goes against the steps on
-    /// both sides of it, as the one across a pole does.
+    /// For evenly spaced samples: no pair reaches across a pole, as `nextPole` finds it with this least jump.
     std::optional<double> leastJump;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/branches.h"
 #include "analysis/calculus_series.h"
 #include "analysis/derivative.h"
 #include "analysis/running_integral.h"
@@ -161,6 +162,35 @@ TEST(CalculusSeries, AnInfiniteSlopeIsListedButHasNoDot) {
     SampledGraph graph("Y=2", GraphMode::Function);
     EXPECT_TRUE(press(CalculusTool::DerivativeOfX, graph).nextOrder(graph.result).empty());
     EXPECT_EQ(graph.result.calculusValue(graph.result.rows[100]), kInfinity);
+}
+
+TEST(Branches, CutTheCurveAtPolesAndNowhereElse) {
+    // Samples at x = -1, -0.99, ..., 1; the sample at index 130 lies at x = 0.3.
+    struct Case {
+        const char* shape;
+        double (*f)(double);
+        std::vector<std::size_t> sizes;
+    };
+    const Case cases[] = {
+        {"odd pole", [](double x) { return 1 / (x - 0.333); }, {134, 67}},
+        {"even pole on a sample", [](double x) { return 1 / ((x - 0.3) * (x - 0.3)); }, {130, 1, 70}},
+        {"even pole midway", [](double x) { return 1 / ((x - 0.305) * (x - 0.305)); }, {131, 70}},
+        {"even pole off the middle", [](double x) { return 1 / ((x - 0.3049) * (x - 0.3049)); }, {131, 70}},
+        {"spike below the least jump", [](double x) { return 1e-11 / ((x - 0.3) * (x - 0.3) + 1e-9); }, {201}},
+        {"corner", [](double x) { return 100 * std::abs(x - 0.3); }, {201}},
+        {"cusp", [](double x) { return -100 * std::sqrt(std::abs(x - 0.3)); }, {201}},
+        {"smooth peak", [](double x) { return 1 / ((x - 0.3) * (x - 0.3) + 0.01); }, {201}},
+        {"steep step", [](double x) { return 100 * std::atan(1e4 * (x - 0.305)); }, {201}},
+        {"tall waves", [](double x) { return 1000 * std::sin(10 * x); }, {201}},
+    };
+    for (const auto& [shape, f, sizes] : cases) {
+        std::vector<Vec2> points;
+        for (int k = 0; k <= 200; ++k) points.push_back({k / 100.0 - 1, f(k / 100.0 - 1)});
+        const std::vector<Sample> curve = curveOf(points);
+        std::vector<std::size_t> stretchSizes;
+        for (const auto stretch : stretchesOf(curve, 0.08)) stretchSizes.push_back(stretch.size());
+        EXPECT_EQ(stretchSizes, sizes) << shape;
+    }
 }
 
 TEST(RunningIntegral, SumsOutwardsFromTheAxisUntilTheSumIsNan) {

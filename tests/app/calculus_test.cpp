@@ -55,6 +55,28 @@ TEST_F(Calculus, FourDerivativesStayWithTheirPointsWhateverTheTableDoes) {
     EXPECT_FALSE(user.sees("y''''"));
 }
 
+TEST_F(Calculus, HigherDerivativesOverYReachAsFarAsTheCurve) {
+    // x = √y − 4, whose derivatives grow steeply towards y = 0. Pairs of samples a fixed number of places apart span
+    // a height in proportion to √y there, so the quotients err in proportion to 1/y.
+    plot("(X+4)^2");
+    user.useTool(DerivativeOfX);
+    const std::pair<double, double> orders[] = {{-0.25, -1.5}, {0.375, -2.5}, {-0.9375, -3.5}};
+    for (const auto& [factor, power] : orders) {
+        user.useTool(DerivativeOfX);
+        SCOPED_TRACE(user.result().calculusLabel);
+        int low = 0;
+        for (const PointIndex row : user.result().rows) {
+            const double y = user.result().points[row].y;
+            if (!(y > 0.2 && y < 4)) continue;
+            const double expected = factor * std::pow(y, power);
+            ASSERT_NEAR(user.result().calculusValue(row).value_or(NAN), expected, 0.03 / y * std::abs(expected))
+                << "at y = " << y;
+            low += y < 0.47 ? 1 : 0;
+        }
+        EXPECT_GT(low, 90);
+    }
+}
+
 TEST_F(Calculus, TheOtherToolsAgreeWithMathematics) {
     plot("X^3");
     user.useTool(DerivativeOfX);
@@ -92,6 +114,70 @@ TEST_F(Calculus, TheIntegralOverYStartsAnewOnEveryBranch) {
         for (const auto expected : orders) {
             user.useTool(IntegralOfX);
             expectValues(user, expected, 0.06, [](P p) { return std::abs(p.y) < 2 && std::abs(p.x) > 0.01; });
+        }
+    }
+}
+
+TEST_F(Calculus, TheIntegralOverXStartsAnewBehindEveryPole) {
+    // The axis and the poles cut the curve into stretches, on each of which f is monotone. There a sum of rectangles of
+    // width h, each of which takes the value at its end nearer the inner end of the stretch, lies within
+    // h·|f(x0) − f(x)| of the integral from the stretch's first sample x0 to x.
+    const struct {
+        const char* function;
+        double (*f)(double);
+        double (*antiderivative)(double);
+        std::vector<double> poles;
+        QRectF layerBehindAPole;  ///< Where the bound puts some of its dots on show, if anywhere.
+    } cases[] = {
+        {"1/(X-1)",
+         [](double x) { return 1 / (x - 1); },
+         [](double x) { return std::log(std::abs(x - 1)); },
+         {1},
+         QRectF(onPlot(1.01, 4), onPlot(1.05, 1.3))},
+        {"tanX",
+         [](double x) { return std::tan(x); },
+         [](double x) { return -std::log(std::abs(std::cos(x))); },
+         {-M_PI / 2, M_PI / 2},
+         QRectF(onPlot(1.58, -0.4), onPlot(1.62, -3.5))},
+        {"1/X^2", [](double x) { return 1 / (x * x); }, [](double x) { return -1 / x; }, {0}, {}},
+    };
+    for (const auto& [function, f, antiderivative, poles, layerBehindAPole] : cases) {
+        SCOPED_TRACE(function);
+        plot(function);
+        user.useTool(IntegralOfY);
+        std::vector<double> ends = poles;
+        ends.push_back(0);
+        std::ranges::sort(ends);
+        ends.erase(std::ranges::unique(ends).begin(), ends.end());
+        const auto stretchOf = [&](double x) { return std::ranges::upper_bound(ends, x) - ends.begin(); };
+        // A sample within rounding of a pole stands on it, and belongs to no stretch.
+        const auto isOnPole = [&](double x) {
+            return std::ranges::any_of(poles, [x](double pole) { return std::abs(x - pole) < 1e-9; });
+        };
+        std::map<std::ptrdiff_t, double> firstSamples;
+        for (const PointRecord& point : finitePoints(user)) {
+            if (isOnPole(point.x)) continue;
+            double& first = firstSamples.try_emplace(stretchOf(point.x), point.x).first->second;
+            first = point.x < 0 ? std::max(first, point.x) : std::min(first, point.x);
+        }
+
+        const double h = user.shared().precision.x;
+        std::map<std::ptrdiff_t, int> checked;
+        for (const PointIndex row : user.result().rows) {
+            const PointRecord& point = user.result().points[row];
+            const double sum = user.result().calculusValue(row).value_or(NAN);
+            if (std::isnan(sum)) continue;
+            const double x0 = firstSamples.at(stretchOf(point.x));
+            const double next = point.x + (point.x < 0 ? -h : h);
+            const double integral = antiderivative(next) - antiderivative(x0);
+            ASSERT_NEAR(sum, integral, h * std::abs(f(x0) - f(next)) + 1e-9 * std::abs(integral))
+                << "at x = " << point.x;
+            ++checked[stretchOf(point.x)];
+        }
+        EXPECT_EQ(checked.size(), ends.size() + 1);
+        for (const auto& [stretch, count] : checked) EXPECT_GT(count, 300) << "stretch " << stretch;
+        if (!layerBehindAPole.isEmpty()) {
+            EXPECT_GT(countIn(user, layerBehindAPole, isFirstOrder), 10);
         }
     }
 }
