@@ -148,10 +148,10 @@ TEST_F(Calculus, TheIntegralOverXStartsAnewBehindEveryPole) {
         std::vector<double> ends = poles;
         ends.push_back(0);
         std::ranges::sort(ends);
-        ends.erase(std::ranges::unique(ends).begin(), ends.end());
+        ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
         const auto stretchOf = [&](double x) { return std::ranges::upper_bound(ends, x) - ends.begin(); };
         // A sample within rounding of a pole stands on it, and belongs to no stretch.
-        const auto isOnPole = [&](double x) {
+        const auto isOnPole = [&poles = poles](double x) {
             return std::ranges::any_of(poles, [x](double pole) { return std::abs(x - pole) < 1e-9; });
         };
         std::map<std::ptrdiff_t, double> firstSamples;
