@@ -11,7 +11,8 @@ constexpr int kFadeFrames = 10;
 }  // namespace
 
 void GraphLayers::crossFadeTo(GraphMode mode) {
-    std::erase_if(fades_, [this](Clock::TweenId fade) { return !ui.clock.running(fade); });
+    // An earlier fade would still swap to its own layer when it ends.
+    stopFades();
     fades_.push_back(ui.clock.tween(otherLayer(mode), {&Node::setOpacity, 1, kFaded, kFadeFrames}, [this, mode] {
         swapTo(mode);
         fades_.push_back(ui.clock.tween(layerOf(mode), {&Node::setOpacity, kFaded, 1, kFadeFrames}));
@@ -19,8 +20,12 @@ void GraphLayers::crossFadeTo(GraphMode mode) {
 }
 
 void GraphLayers::showAtOnce(GraphMode mode) {
-    for (const Clock::TweenId fade : std::exchange(fades_, {})) ui.clock.stop(fade);
+    stopFades();
     swapTo(mode);
+}
+
+void GraphLayers::stopFades() {
+    for (const Clock::TweenId fade : std::exchange(fades_, {})) ui.clock.stop(fade);
 }
 
 void GraphLayers::swapTo(GraphMode mode) {

@@ -12,8 +12,7 @@ public:
     GraphLayers(const Context& context, Node& layer2D, Node& layer3D)
         : Screen(context), layer2D_(layer2D), layer3D_(layer3D) {}
 
-    /// Fades the other layer down, swaps the two, and fades the layer of `mode` up.
-    /// Fades under way run on, and the last to start decides which layer stays.
+    /// Fades the other layer down, swaps the two, and fades the layer of `mode` up. A fade under way stops where it is.
     void crossFadeTo(GraphMode mode);
     /// Ends every fade under way.
     void showAtOnce(GraphMode mode);
@@ -22,6 +21,7 @@ private:
     Node& layerOf(GraphMode mode) const { return mode == GraphMode::Space ? layer3D_ : layer2D_; }
     Node& otherLayer(GraphMode mode) const { return mode == GraphMode::Space ? layer2D_ : layer3D_; }
     void swapTo(GraphMode mode);
+    void stopFades();
 
     Node& layer2D_;
     Node& layer3D_;

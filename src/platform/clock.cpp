@@ -32,10 +32,6 @@ void Clock::stop(TweenId id) {
     tweens_.remove_if([id](const RunningTween& running) { return running.id == id; });
 }
 
-bool Clock::running(TweenId id) const {
-    return std::ranges::any_of(tweens_, [id](const RunningTween& running) { return running.id == id; });
-}
-
 void Clock::atNextFrame(Action action) {
     frameActions_.push_back(std::move(action));
     announceWork();

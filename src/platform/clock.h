@@ -41,7 +41,6 @@ public:
     TweenId tween(Node& node, const Tween& tween, Action onEnd = {});
     /// Leaves the property where it is, without calling `onEnd`. A tween that has ended is ignored.
     void stop(TweenId id);
-    bool running(TweenId id) const;
     void atNextFrame(Action action);
 
     double now() const { return now_(); }

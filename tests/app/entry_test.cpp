@@ -194,6 +194,20 @@ TEST(Entry, QuickTapsOnTheTabsLeaveTheControlsAsTheLastModeSays) {
     }
 }
 
+TEST(Entry, QuickTapsOnTheTabsNeverShowTheLayerOfTheFirst) {
+    User user;
+    const Node& space = user.app().space.layer3D();
+    user.tapAt(at::tab(GraphMode::Space));
+    user.frames(1);
+    user.tapAt(at::tab(GraphMode::Plane));
+    for (int frame = 0; frame < User::kSettleFrames; ++frame) {
+        user.frames(1);
+        EXPECT_FALSE(space.visible()) << "frame " << frame;
+    }
+    EXPECT_TRUE(user.app().plot.layer2D().visible());
+    EXPECT_EQ(user.app().plot.layer2D().opacity(), 1);
+}
+
 TEST(Entry, AnEmptiedFieldShowsNoWarning) {
     User user;
     const auto showsWarning = [&] {
