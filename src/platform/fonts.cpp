@@ -47,8 +47,13 @@ void loadFonts() {
 
 QFont fontOf(Typeface typeface, int pixelSize, bool bold) {
     QStringList families{kLatinFamily, faceOf(typeface).family};
-    // Qt complains of a first family that cannot shape Devanagari.
-    if (typeface == Typeface::Hindi) families.swapItemsAt(0, 1);
+    // Qt keeps the fallbacks of the first font that it loads for a first family, so the Chinese, Japanese and Korean
+    // faces, which share their characters, would take each other's place behind a shared first family. And Qt
+    // complains of a first family that cannot shape Devanagari.
+    const bool ownFaceFirst = typeface == Typeface::ChineseSimplified || typeface == Typeface::ChineseTraditional ||
+                              typeface == Typeface::Japanese || typeface == Typeface::Korean ||
+                              typeface == Typeface::Hindi;
+    if (ownFaceFirst) families.swapItemsAt(0, 1);
     for (const Face& face : kFaces) families << face.family;
     families.removeDuplicates();
 

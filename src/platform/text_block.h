@@ -48,6 +48,8 @@ public:
     double shrink() const { return shrink_; }
     bool fitsBox() const { return fits_; }
     bool hasAllGlyphs() const;
+    /// The glyphs that draw `length` characters from `start`, each run with the face that holds it.
+    QList<QGlyphRun> glyphRuns(int start, int length) const { return layout_.glyphRuns(start, length); }
 
     int indexAt(QPointF point) const;
     /// A line of no width before the character at `index`.

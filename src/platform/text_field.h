@@ -28,6 +28,7 @@ public:
     void setText(const QString& text);
     void setText(const QString& text, const TextFormat& format);
     void setFormat(const TextFormat& format);
+    const TextFormat& format() const { return format_; }
     void setColour(QRgb colour);
     void setFormat(const FormatRange& range);
     QSizeF size() const { return size_; }
@@ -38,6 +39,7 @@ public:
     /// Nothing is cut off and no glyph is missing.
     bool fits() const { return block().fitsBox() && block().hasAllGlyphs(); }
     double shrink() const { return block().shrink(); }
+    QList<QGlyphRun> glyphRuns(int start, int length) const { return block().glyphRuns(start, length); }
     /// The x behind the last character, however far the text is scrolled.
     double textEnd() const { return block().caretAt(static_cast<int>(text_.size())).x(); }
 

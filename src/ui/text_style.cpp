@@ -51,7 +51,7 @@ constexpr StyleRow kStyles[] = {
     {HelpWord, {20, Bold, kInk, Centre}},
     {HelpParagraph, {14, Bold, kInk, Start}},
     {HelpHead, {25, Bold, kInk, Centre}},
-    {ExampleName, {18, Bold, kInk, Left}},
+    {ExampleName, {18, Bold, kInk, Start}},
     {CalculusTitle, {30, Bold, kInk, Start}},
     {CalculusText, {12, Bold, kInk, Start}},
     {CalculusLink, {16, Bold, 0x0000DD, Left}},
