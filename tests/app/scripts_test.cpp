@@ -1,5 +1,6 @@
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "app/scenario.h"
+#include "platform/package.h"
 
 namespace qx {
 
@@ -217,6 +219,10 @@ struct EachLanguage : testing::TestWithParam<Language> {};
 
 TEST_P(EachLanguage, ShowsEveryTextInTheFaceOfItsScript) {
     const Language& language = GetParam();
+    // The file of the texts expected on show is the language's own, whose root element names it.
+    QXmlStreamReader reader(readPackageFile(QString("Language/languages/%1/lang.xml").arg(language.folder)));
+    ASSERT_TRUE(reader.readNextStartElement());
+    EXPECT_EQ(reader.name().toString(), QString(language.name));
     const LanguageFile file = readLanguageFile(language);
     User user({.size = QSize(1000, 2300)});
     user.pickLanguage(language.name);
