@@ -1,0 +1,158 @@
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "app/scenario.h"
+
+namespace qx {
+namespace {
+
+using enum GraphMode;
+
+constexpr GraphMode kModes[] = {Function, Plane, Space};
+
+int indexOf(GraphMode mode) {
+    return mode == Function ? 0 : (mode == Plane ? 1 : 2);
+}
+
+/// What shows of a face of colour `face` laid at `opacity` over `ground`.
+QRgb blend(QRgb face, QRgb ground, double opacity) {
+    const auto channel = [&](int (*of)(QRgb)) { return qRound(opacity * of(face) + (1 - opacity) * of(ground)); };
+    return qRgb(channel(qRed), channel(qGreen), channel(qBlue));
+}
+
+/// Rounding, smoothing and a backdrop that is not quite even stay within this, per channel.
+bool alike(QRgb seen, QRgb expected, int tolerance = 3) {
+    return std::abs(qRed(seen) - qRed(expected)) <= tolerance &&
+           std::abs(qGreen(seen) - qGreen(expected)) <= tolerance &&
+           std::abs(qBlue(seen) - qBlue(expected)) <= tolerance;
+}
+
+std::string hex(QRgb colour) {
+    return QString("#%1").arg(colour & 0xFFFFFF, 6, 16, QChar('0')).toStdString();
+}
+
+/// Whether a text that reads so is on show with `place` inside it.
+bool showsTextAt(const User& user, const QString& text, QPointF place) {
+    return std::ranges::any_of(user.texts(), [&](const ShownText& shown) {
+        return shown.text == text && shown.box.contains(user.inWindow(place));
+    });
+}
+
+/// How a control looks in each mode. Its face is read at a point where nothing is drawn on it, and what lies
+/// beneath at a point beside it. A face's colour is its own where it is known, or else read where the face is fully
+/// opaque: on a twin that is lit in every mode, or on the control itself in a mode that lights it. Without a ground,
+/// the control looks the same at each opacity, and different at different ones.
+struct ModeLook {
+    const char* name;
+    QPointF face;
+    /// Where the tabs lie, none: the backdrop beneath their art shows nowhere else.
+    std::optional<QPointF> ground;
+    std::array<double, 3> opacity;  ///< In y=, 2D and 3D; 0 where the control is not on show.
+    std::optional<QRgb> colour = {};
+    std::optional<QPointF> twin = {};
+    const char* caption = nullptr;
+    QPointF captionAt = {};
+    bool onKeypad = false;
+};
+
+// The keypad lies at (0, 240) at twice its size: a key at (x, y) of it covers (2x, 240 + 2y) of the page.
+constexpr QPointF kKeyX(580, 460);
+constexpr QPointF kKeyY(580, 540);
+
+const ModeLook kModeLooks[] = {
+    {"tab Y=", {660, 1451}, {}, {0.8, 1, 1}, {}, {}, "Y=", {813, 1461}},
+    {"tab 2D", {660, 1556}, {}, {1, 0.8, 1}, {}, {}, "2D", {813, 1566}},
+    {"tab 3D", {660, 1661}, {}, {1, 1, 0.8}, {}, {}, "3D", {813, 1671}},
+    {"z button left", {845, 1234}, QPointF(819, 1234), {0.4, 0.4, 1}, {}, QPointF(670, 1234)},
+    {"z button right", {845, 1342}, QPointF(819, 1342), {0.4, 0.4, 1}, {}, QPointF(670, 1342)},
+    {"box Z:", {845, 1160}, QPointF(805, 1160), {0.3, 0.3, 0}, 0xEEEEEE, {}, "Z:", {905, 1157}},
+    {"zoom in", {30, 1234}, QPointF(30, 1160), {1, 1, 1}, {}, QPointF(670, 1234), "+", {90, 1234}},
+    {"Clear", {30, 1630}, QPointF(5, 1630), {1, 1, 1}, {}, {}, "Clear", {166, 1660}},
+    {"Data", {343, 1630}, QPointF(5, 1630), {1, 1, 1}, {}, {}, "Data", {480, 1660}},
+    // The track shows at 0.8, and its knob with it, over what the track shows one stop to the left.
+    {"slider knob", {390, 1505}, QPointF(302.5, 1505), {0.8, 0.8, 0.8}, 0x0066FF},
+    {"remote toggle", {566, 1560}, QPointF(600, 1440), {0.6, 0.6, 0.6}},
+    {"calculus toggle", {160, 1090}, QPointF(160, 1000), {0.5, 0.5, 0}, 0x0066FF, {}, "∫y'", {225, 1053}},
+    {"infinity button", {890, 1090}, QPointF(782, 1090), {0, 0.5, 0}, 0x0066FF},
+    {"scale button", {930, 395}, QPointF(930, 480), {0, 0, 0}, {}, {}, "x'", {948, 412}},
+    {"key =", {490, 460}, QPointF(563, 460), {0.2, 1, 1}, {}, kKeyX, "=", {518, 462}, true},
+    {"key Y", {580, 540}, QPointF(563, 540), {0.2, 1, 1}, {}, kKeyX, "Y", {610, 542}, true},
+    {"key Z", {490, 540}, QPointF(563, 540), {0.2, 0.2, 1}, {}, kKeyX, "Z", {518, 542}, true},
+    {"key >=", {408, 460}, QPointF(563, 460), {0.2, 1, 0.2}, {}, kKeyX, ">=", {438, 462}, true},
+    {"key <=", {408, 540}, QPointF(563, 540), {0.2, 1, 0.2}, {}, kKeyX, "<=", {438, 542}, true},
+    {"key X", {580, 460}, QPointF(563, 460), {1, 1, 1}, {}, kKeyY, "X", {610, 462}, true},
+    {"key Close", {30, 630}, QPointF(563, 460), {1, 1, 1}, {}, kKeyX, "Close", {130, 630}, true},
+    {"key Clear", {525, 630}, QPointF(563, 460), {1, 1, 1}, {}, kKeyX, "Clear", {624, 630}, true},
+    {"key Enter", {775, 630}, QPointF(563, 460), {1, 1, 1}, {}, kKeyX, "Enter", {871, 630}, true},
+};
+
+struct Sight {
+    QRgb face;
+    QRgb ground;
+    QRgb twin;
+    bool captionShown;
+};
+
+Sight look(User& user, const ModeLook& control) {
+    return {user.colourAt(control.face), control.ground ? user.colourAt(*control.ground) : 0,
+            control.twin ? user.colourAt(*control.twin) : 0,
+            control.caption && showsTextAt(user, control.caption, control.captionAt)};
+}
+
+/// Checks what `control` showed at each visit of a mode, against its opacity there.
+void expectLooks(const ModeLook& control, std::span<const GraphMode> visits, const std::vector<Sight>& sights) {
+    const auto opacityAt = [&](std::size_t visit) { return control.opacity[indexOf(visits[visit])]; };
+    const auto firstFace = [&](auto isWanted) {
+        for (std::size_t visit = 0; visit < visits.size(); ++visit) {
+            if (isWanted(visit)) return std::optional(sights[visit].face);
+        }
+        return std::optional<QRgb>();
+    };
+    std::optional<QRgb> colour = control.colour;
+    if (control.twin) colour = sights.front().twin;
+    if (!colour && control.ground) colour = firstFace([&](std::size_t visit) { return opacityAt(visit) == 1; });
+    for (std::size_t visit = 0; visit < visits.size(); ++visit) {
+        const Sight& sight = sights[visit];
+        const double opacity = opacityAt(visit);
+        const auto sameOpacity = [&](std::size_t each) { return opacityAt(each) == opacity; };
+        QRgb expected = *firstFace(sameOpacity);
+        if (opacity == 0) {
+            expected = sight.ground;
+        } else if (colour) {
+            expected = blend(*colour, sight.ground, opacity);
+        } else if (const auto other = firstFace(std::not_fn(sameOpacity))) {
+            EXPECT_FALSE(alike(sight.face, *other, 16)) << control.name << " in visit " << visit;
+        }
+        EXPECT_TRUE(alike(sight.face, expected)) << control.name << " in visit " << visit << ": " << hex(sight.face)
+                                                 << " for " << hex(expected) << " over " << hex(sight.ground);
+        if (control.caption) {
+            EXPECT_EQ(sight.captionShown, opacity > 0) << control.name << " in visit " << visit;
+        }
+    }
+}
+
+TEST(Controls, EachModeLightsDimsShowsAndHidesItsControls) {
+    // Every way from one mode into another, and back to where it started.
+    const GraphMode visits[] = {Plane, Function, Space, Plane, Space, Function, Plane};
+    User user;
+    std::vector<std::vector<Sight>> sights(std::size(kModeLooks));
+    const auto lookAt = [&](bool onKeypad) {
+        for (std::size_t index = 0; index < std::size(kModeLooks); ++index) {
+            if (kModeLooks[index].onKeypad == onKeypad) sights[index].push_back(look(user, kModeLooks[index]));
+        }
+    };
+    for (const GraphMode mode : visits) {
+        if (&mode != visits) user.switchMode(mode);
+        if (user.app().keypad.shown()) user.use({130, 630});
+        lookAt(false);
+        user.openKeypad();
+        lookAt(true);
+    }
+    for (std::size_t index = 0; index < std::size(kModeLooks); ++index)
+        expectLooks(kModeLooks[index], visits, sights[index]);
+}
+
+}  // namespace
+}  // namespace qx
