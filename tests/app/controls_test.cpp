@@ -154,5 +154,62 @@ TEST(Controls, EachModeLightsDimsShowsAndHidesItsControls) {
         expectLooks(kModeLooks[index], visits, sights[index]);
 }
 
+/// Nothing asks for a frame, and no timer waits to fire.
+bool atRest(const User& user) {
+    return !user.clock().wantsFrame() && !user.clock().nextDeadline();
+}
+
+TEST(Controls, TheCloudLightsAndTurnsItsGearOnlyWhileItIsOn) {
+    // A point of the cloud beside its gear, and the panel beneath it.
+    constexpr QPointF kCloud(600, 1550);
+    constexpr QPointF kPanel(600, 1595);
+    const QRectF gear(540, 1496, 52, 52);
+    User user;
+    ASSERT_TRUE(atRest(user));
+    const QRgb off = user.colourAt(kCloud);
+
+    user.tapAt(at::kRemoteToggle);
+    user.frames(1);
+    const QRgb on = user.colourAt(kCloud);
+    EXPECT_TRUE(alike(off, blend(on, user.colourAt(kPanel), 0.6))) << hex(off) << " " << hex(on);
+    EXPECT_EQ(user.state()["evaluator"], "remote");
+    // A turn of 6 degrees a second.
+    const QImage still = user.picture(gear);
+    user.frames(58);
+    EXPECT_TRUE(user.picture(gear) == still);
+    user.frames(1);
+    const QImage turned = user.picture(gear);
+    EXPECT_FALSE(turned == still);
+
+    // Off again, the gear stands still and nothing waits for it.
+    user.tapAt(at::kRemoteToggle);
+    EXPECT_TRUE(atRest(user));
+    user.frames(1);
+    EXPECT_EQ(user.colourAt(kCloud), off);
+    EXPECT_EQ(user.state()["evaluator"], "local");
+    const QImage stopped = user.picture(gear);
+    user.frames(120);
+    EXPECT_TRUE(user.picture(gear) == stopped);
+
+    // The second switch turns on at the angle where the gear stopped, and a resize keeps it on and turning.
+    user.tapAt(at::kRemoteToggle);
+    user.frames(1);
+    EXPECT_TRUE(user.picture(gear) == turned);
+    user.resize({900, 1800});
+    user.frames(1);
+    const QImage resized = user.picture(gear);
+    user.frames(60);
+    EXPECT_FALSE(user.picture(gear) == resized);
+    EXPECT_EQ(user.state()["evaluator"], "remote");
+
+    // Whatever else moves: with a request under way and no server to answer it.
+    user.enter("X=Y");
+    ASSERT_EQ(user.state()["moving"], true);
+    user.tapAt(at::kRemoteToggle);
+    user.frames(1);
+    EXPECT_TRUE(alike(user.colourAt(kCloud), off));
+    EXPECT_EQ(user.state()["evaluator"], "local");
+}
+
 }  // namespace
 }  // namespace qx
