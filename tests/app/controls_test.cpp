@@ -211,5 +211,49 @@ TEST(Controls, TheCloudLightsAndTurnsItsGearOnlyWhileItIsOn) {
     EXPECT_EQ(user.state()["evaluator"], "local");
 }
 
+/// The levels whose stop shows the knob, whose blue lets little of the track through. It is read in the middle of
+/// its lower edge, below its caliper and beyond the reach of a knob at the stops beside.
+std::vector<int> knobStops(User& user) {
+    constexpr double kStops[] = {2, 35, 70, 105, 140};
+    std::vector<int> levels;
+    for (int level = 1; level <= 5; ++level) {
+        const QColor colour(user.colourAt({30 + 2.5 * (kStops[level - 1] + 20), 1545}));
+        if (colour.blue() > 240 && colour.red() < 60) levels.push_back(level);
+    }
+    return levels;
+}
+
+TEST(Controls, TheKnobShowsTheLevelAndTheCurveHasItsDensity) {
+    User user;
+    user.switchMode(Function);
+    EXPECT_EQ(knobStops(user), std::vector{5});
+    // Across the window of 8, samples a fifth, an eighth, a twelfth, a twentieth and a fortieth of a level's width
+    // in view units apart, at 50 view units to one.
+    const double samples[] = {80'000, 32'000, 16'000, 8'000, 3'200};
+    for (const int level : {1, 2, 3, 4, 5, 3}) {
+        user.setLevel(level);
+        EXPECT_EQ(knobStops(user), std::vector{level});
+        user.enter("X");
+        EXPECT_NEAR(user.points().size(), samples[level - 1], 1) << level;
+        EXPECT_TRUE(showsNear(user, onPlot(1, 1), isInk)) << level;
+    }
+
+    // A resize keeps the level; a mode switch puts the knob home at once, even in the middle of its glide.
+    user.resize({800, 1600});
+    user.frames(User::kSettleFrames);
+    EXPECT_EQ(knobStops(user), std::vector{3});
+    EXPECT_EQ(user.state()["level"], 3);
+    user.resize({1000, 2000});
+    user.tapAt({30 + 2.5 * 20, 1505});
+    user.frames(4);
+    user.tapAt(at::tab(Plane));
+    user.frames(1);
+    EXPECT_EQ(knobStops(user), std::vector{5});
+    user.frames(User::kSettleFrames);
+    EXPECT_EQ(knobStops(user), std::vector{5});
+    EXPECT_EQ(user.state()["level"], 5);
+    EXPECT_TRUE(atRest(user));
+}
+
 }  // namespace
 }  // namespace qx
