@@ -255,5 +255,115 @@ TEST(Controls, TheKnobShowsTheLevelAndTheCurveHasItsDensity) {
     EXPECT_TRUE(atRest(user));
 }
 
+TEST(Controls, TheInfinityButtonAnswersThePressAndShowsWhetherItIsOn) {
+    // A corner of the button clear of its icons, and the same place in the next cell of the grid but three.
+    constexpr QPointF kFace(890, 1090);
+    constexpr QPointF kGround(782, 1090);
+    const QRectF button(810, 1008, 90, 90);
+    User user;
+    const auto expectOpacity = [&](double opacity) {
+        EXPECT_TRUE(alike(user.colourAt(kFace), blend(0x0066FF, user.colourAt(kGround), opacity)))
+            << opacity << ": " << hex(user.colourAt(kFace));
+    };
+    // Off, a long red slash crosses the infinity; on, a green tick stands beside it with a small red warning.
+    const auto expectOn = [&](bool on) {
+        const auto isTick = [](const QColor& colour) {
+            return colour.green() > colour.red() + 40 && colour.green() > colour.blue() - 20;
+        };
+        const auto isRed = [](const QColor& colour) { return colour.red() > 150 && colour.green() < 110; };
+        EXPECT_EQ(countIn(user, button, isTick) > 100, on);
+        EXPECT_EQ(countIn(user, button, isRed) > 400, !on) << countIn(user, button, isRed);
+    };
+    const auto dialogTexts = [&] { return textsIn(user, {36, 288, 918, 702}).filter("Y = 1/X").size(); };
+    expectOpacity(0.5);
+    expectOn(false);
+    user.press(user.inWindow(at::kInfinityButton));
+    expectOpacity(0.4);
+
+    // The first tap explains the option, and its confirmation switches it on.
+    user.release(user.inWindow(at::kInfinityButton));
+    user.frames(1);
+    EXPECT_EQ(dialogTexts(), 2);
+    user.tapText("Close");
+    user.frames(1);
+    EXPECT_EQ(dialogTexts(), 0);
+    expectOpacity(0.6);
+    expectOn(false);
+    user.use(at::kInfinityButton);
+    user.use(at::kInfinityConfirm);
+    EXPECT_EQ(dialogTexts(), 0);
+    expectOn(true);
+    user.resize({900, 1800});
+    user.frames(1);
+    expectOn(true);
+    user.resize({1000, 2000});
+    user.frames(1);
+
+    // The second tap switches it off at once, even while the page waits for a server.
+    user.use(at::kRemoteToggle);
+    user.enter("X=Y");
+    ASSERT_EQ(user.state()["moving"], true);
+    user.use(at::kInfinityButton);
+    expectOn(false);
+    EXPECT_EQ(dialogTexts(), 0);
+    user.network();
+    user.frames(360);
+    ASSERT_EQ(user.state()["moving"], false);
+    user.use(at::kRemoteToggle);
+
+    // Leaving 2D switches it off.
+    user.use(at::kInfinityButton);
+    user.use(at::kInfinityConfirm);
+    expectOn(true);
+    user.switchMode(Function);
+    user.switchMode(Plane);
+    expectOn(false);
+    EXPECT_TRUE(atRest(user));
+}
+
+TEST(Controls, TheKeypadSlidesInAndOutAndThenLeavesNothingMoving) {
+    // Between the keys = and X, where only the keypad's blue shows.
+    constexpr QPointF kGap(563, 460);
+    constexpr QRgb kKeypadBlue = 0x3377FF;
+    User user;
+    const QRgb plot = user.colourAt(kGap);
+    ASSERT_NE(plot, kKeypadBlue);
+
+    user.tapAt(at::kField);
+    user.frames(3);
+    EXPECT_FALSE(atRest(user));
+    user.frames(3);
+    EXPECT_EQ(user.colourAt(kGap), kKeypadBlue);
+    EXPECT_EQ(user.state()["scroll"], -159);
+    EXPECT_TRUE(atRest(user));
+
+    // A tap on the field while it shows only places the caret; Close slides it up and away.
+    user.use(at::kField);
+    EXPECT_EQ(user.colourAt(kGap), kKeypadBlue);
+    user.tapAt({130, 630});
+    user.frames(6);
+    EXPECT_EQ(user.colourAt(kGap), plot);
+    EXPECT_EQ(user.state()["keypad"], false);
+    EXPECT_TRUE(atRest(user));
+
+    // A resize while it slides in puts it away.
+    user.tapAt(at::kField);
+    user.frames(2);
+    user.resize({900, 1800});
+    user.frames(User::kSettleFrames);
+    EXPECT_EQ(user.state()["keypad"], false);
+    EXPECT_TRUE(atRest(user));
+
+    // While the page waits for a server, a tap on the field brings no keypad.
+    user.resize({1000, 2000});
+    user.use(at::kRemoteToggle);
+    user.enter("X=Y");
+    user.use({130, 630});
+    ASSERT_EQ(user.state()["moving"], true);
+    user.use(at::kField);
+    EXPECT_EQ(user.state()["keypad"], false);
+    EXPECT_NE(user.colourAt(kGap), kKeypadBlue);
+}
+
 }  // namespace
 }  // namespace qx
