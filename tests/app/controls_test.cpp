@@ -1,6 +1,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <span>
 
 #include "app/scenario.h"
@@ -363,6 +364,111 @@ TEST(Controls, TheKeypadSlidesInAndOutAndThenLeavesNothingMoving) {
     user.use(at::kField);
     EXPECT_EQ(user.state()["keypad"], false);
     EXPECT_NE(user.colourAt(kGap), kKeypadBlue);
+}
+
+/// The readout of the 3D window's x range, and where its shift panel's left button lies in the window.
+struct XRange {
+    explicit XRange(const User& user) {
+        const std::vector<ShownText> shown = user.texts();
+        const auto low =
+            std::ranges::min(shown | std::views::filter([](const ShownText& each) { return each.text == "-4.0000"; }),
+                             {}, [](const ShownText& each) { return each.box.y(); });
+        // The lower bound is 85 units wide at (50, 5) of the readout, and the button 50 wide at (240, 27).
+        const double unit = low.box.width() / 85;
+        field = low.box.center();
+        shiftButton = low.box.topLeft() + QPointF(265 - 50, 52 - 5) * unit;
+        top = low.box.top();
+    }
+
+    /// The bounds on show, from the left.
+    std::vector<double> bounds(const User& user) const {
+        std::vector<std::pair<double, double>> found;
+        for (const ShownText& shown : user.texts()) {
+            bool isNumber = false;
+            const double value = shown.text.toDouble(&isNumber);
+            if (isNumber && std::abs(shown.box.top() - top) < 1) found.emplace_back(shown.box.x(), value);
+        }
+        std::ranges::sort(found);
+        std::vector<double> values;
+        for (const auto& [x, value] : found) values.push_back(value);
+        return values;
+    }
+
+    QPointF field;
+    QPointF shiftButton;
+    double top;
+};
+
+TEST(Controls, AHeldShiftButtonStepsUntilItIsLetGoAndNeverOutsideItsMode) {
+    User user;
+    user.switchMode(Space);
+    const XRange range(user);
+    const auto expectBounds = [&](double shift) {
+        const std::vector<double> bounds = range.bounds(user);
+        ASSERT_EQ(bounds.size(), 2U);
+        EXPECT_NEAR(bounds[0], -4 + shift, 1e-9);
+        EXPECT_NEAR(bounds[1], 4 + shift, 1e-9);
+    };
+    user.tap(range.field);
+    user.frames(10);
+
+    // A step of a tenth at once, and then one every 200 ms.
+    user.press(range.shiftButton);
+    user.frames(1);
+    expectBounds(0.1);
+    user.frames(11);
+    expectBounds(0.2);
+    user.frames(11);
+    expectBounds(0.2);
+    user.frames(1);
+    expectBounds(0.3);
+    user.release(range.shiftButton);
+    user.frames(60);
+    expectBounds(0.3);
+    EXPECT_TRUE(atRest(user));
+
+    // Let go far from the button.
+    user.press(range.shiftButton);
+    user.frames(12);
+    user.release({5, 5});
+    user.frames(60);
+    expectBounds(0.5);
+    EXPECT_TRUE(atRest(user));
+
+    // Held while Enter takes the equation into 2D, it shifts nothing there.
+    user.tap(range.field);
+    user.frames(10);
+    user.press(range.shiftButton);
+    user.frames(1);
+    expectBounds(0.6);
+    user.type("X^2\n");
+    user.frames(User::kSettleFrames);
+    EXPECT_EQ(user.state()["mode"], "2D");
+    EXPECT_TRUE(atRest(user));
+    user.frames(60);
+    user.release(range.shiftButton);
+    user.frames(User::kSettleFrames);
+    EXPECT_EQ(user.shared().view, ViewState());
+    EXPECT_EQ(textsIn(user, {165, 250, 30, 120}), QStringList{"-4.0000"});
+    EXPECT_TRUE(showsNear(user, onPlot(1, 1), isInk));
+}
+
+TEST(Controls, AHeldSpinnerStopsWithItsPanel) {
+    User user;
+    user.enter("X/2");
+    user.useTool(CalculusTool::DerivativeOfY);
+    user.use(at::kScaleButton);
+    user.use(at::kVerticalFactor);
+    user.press(user.inWindow(at::kSpinUp));
+    user.frames(30);
+    EXPECT_TRUE(user.sees("1.3"));
+    // Enter takes the layer away, and the panel with it.
+    user.type("\n");
+    user.frames(1);
+    EXPECT_FALSE(user.sees("1.3"));
+    EXPECT_TRUE(atRest(user));
+    user.release(user.inWindow(at::kSpinUp));
+    EXPECT_TRUE(atRest(user));
 }
 
 }  // namespace
