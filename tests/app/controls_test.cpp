@@ -34,6 +34,11 @@ std::string hex(QRgb colour) {
     return QString("#%1").arg(colour & 0xFFFFFF, 6, 16, QChar('0')).toStdString();
 }
 
+/// Nothing asks for a frame, and no timer waits to fire.
+bool atRest(const User& user) {
+    return !user.clock().wantsFrame() && !user.clock().nextDeadline();
+}
+
 /// Whether a text that reads so is on show with `place` inside it.
 bool showsTextAt(const User& user, const QString& text, QPointF place) {
     return std::ranges::any_of(user.texts(), [&](const ShownText& shown) {
@@ -150,14 +155,10 @@ TEST(Controls, EachModeLightsDimsShowsAndHidesItsControls) {
         lookAt(false);
         user.openKeypad();
         lookAt(true);
+        EXPECT_TRUE(atRest(user));
     }
     for (std::size_t index = 0; index < std::size(kModeLooks); ++index)
         expectLooks(kModeLooks[index], visits, sights[index]);
-}
-
-/// Nothing asks for a frame, and no timer waits to fire.
-bool atRest(const User& user) {
-    return !user.clock().wantsFrame() && !user.clock().nextDeadline();
 }
 
 TEST(Controls, TheCloudLightsAndTurnsItsGearOnlyWhileItIsOn) {
@@ -469,6 +470,28 @@ TEST(Controls, AHeldSpinnerStopsWithItsPanel) {
     EXPECT_TRUE(atRest(user));
     user.release(user.inWindow(at::kSpinUp));
     EXPECT_TRUE(atRest(user));
+}
+
+TEST(Controls, TheCalculusToggleOpensTheToolsAndYEqualsMarksTheToolsOverY) {
+    // The toggle and the row of four tools lie at the plot's lower left, 90 units to a tool.
+    const QRectF row(144, 1008, 360, 90);
+    const auto warns = [](User& user, int tool) {
+        const auto isMark = [](const QColor& colour) {
+            return colour.red() > 230 && colour.green() > 230 && colour.blue() < 200;
+        };
+        return countIn(user, {198 + 90.0 * tool, 1058, 45, 45}, isMark) > 100;
+    };
+    User user;
+    for (const GraphMode mode : {Plane, Function, Plane}) {
+        user.switchMode(mode);
+        EXPECT_EQ(textsIn(user, row), QStringList{"∫y'"});
+        user.use({189, 1053});
+        QStringList shown = textsIn(user, row);
+        shown.sort();
+        EXPECT_EQ(shown, (QStringList{"x'", "y'", "↑", "↑", "∞", "∞", "∫xy", "∫yx"}));
+        for (int tool = 0; tool < 4; ++tool) EXPECT_EQ(warns(user, tool), mode == Function && tool % 2 == 1) << tool;
+        EXPECT_TRUE(atRest(user));
+    }
 }
 
 }  // namespace
