@@ -486,9 +486,8 @@ TEST(Controls, TheCalculusToggleOpensTheToolsAndYEqualsMarksTheToolsOverY) {
         user.switchMode(mode);
         EXPECT_EQ(textsIn(user, row), QStringList{"∫y'"});
         user.use({189, 1053});
-        QStringList shown = textsIn(user, row);
-        shown.sort();
-        EXPECT_EQ(shown, (QStringList{"x'", "y'", "↑", "↑", "∞", "∞", "∫xy", "∫yx"}));
+        // The marks of the integrals' limits stand above the captions.
+        EXPECT_EQ(textsIn(user, row), (QStringList{"∞", "∞", "↑", "↑", "y'", "x'", "∫xy", "∫yx"}));
         for (int tool = 0; tool < 4; ++tool) EXPECT_EQ(warns(user, tool), mode == Function && tool % 2 == 1) << tool;
         EXPECT_TRUE(atRest(user));
     }
