@@ -493,5 +493,29 @@ TEST(Controls, TheCalculusToggleOpensTheToolsAndYEqualsMarksTheToolsOverY) {
     }
 }
 
+TEST(Controls, WhileTheServerIsAskedTheControlsNeitherDimNorAct) {
+    const std::pair<const char*, QPointF> controls[] = {
+        {"zoom in", at::kZoomIn},      {"z button", at::kPanZ},    {"Clear", at::kClear}, {"Data", at::kData},
+        {"tab Y=", at::tab(Function)}, {"tab 3D", at::tab(Space)}, {"slider", {80, 1505}}};
+    User user;
+    user.use(at::kZoomIn);
+    user.use(at::kRemoteToggle);
+    // No server answers, and the request stays under way until the network is asked.
+    user.enter("X=Y");
+    ASSERT_EQ(user.state()["moving"], true);
+    QJsonObject before = user.state();
+    for (const auto& [name, place] : controls) {
+        const QRectF face(place - QPointF(30, 30), QSizeF(60, 60));
+        const QImage resting = user.picture(face);
+        user.press(user.inWindow(place));
+        EXPECT_TRUE(user.picture(face) == resting) << name;
+        user.release(user.inWindow(place));
+        user.frames(User::kSettleFrames);
+        EXPECT_TRUE(user.picture(face) == resting) << name;
+        for (const char* key : {"mode", "level", "view", "field", "panel", "moving"})
+            EXPECT_EQ(user.state()[key], before[key]) << name << " " << key;
+    }
+}
+
 }  // namespace
 }  // namespace qx
