@@ -11,8 +11,6 @@ namespace {
 
 using enum GraphMode;
 
-constexpr GraphMode kModes[] = {Function, Plane, Space};
-
 int indexOf(GraphMode mode) {
     return mode == Function ? 0 : (mode == Plane ? 1 : 2);
 }
