@@ -77,7 +77,7 @@ const ModeLook kModeLooks[] = {
     {"Data", {343, 1630}, QPointF(5, 1630), {1, 1, 1}, {}, {}, "Data", {480, 1660}},
     // The track shows at 0.8, and its knob with it, over what the track shows one stop to the left.
     {"slider knob", {390, 1505}, QPointF(302.5, 1505), {0.8, 0.8, 0.8}, 0x0066FF},
-    {"remote toggle", {566, 1560}, QPointF(600, 1440), {0.6, 0.6, 0.6}},
+    {"remote toggle", {600, 1550}, QPointF(600, 1595), {0.6, 0.6, 0.6}},
     {"calculus toggle", {160, 1090}, QPointF(160, 1000), {0.5, 0.5, 0}, 0x0066FF, {}, "∫y'", {225, 1053}},
     {"infinity button", {890, 1090}, QPointF(782, 1090), {0, 0.5, 0}, 0x0066FF},
     {"scale button", {930, 395}, QPointF(930, 480), {0, 0, 0}, {}, {}, "x'", {948, 412}},
