@@ -105,6 +105,7 @@ void GraphFlows::startAfresh(GraphMode mode) {
     // A finger that went down before no longer moves anything.
     screens_.plotGestures.end();
     screens_.space.endDrag();
+    screens_.rangeReadout.endHold();
 
     if (mode == GraphMode::Function) {
         screens_.equationField.clearField();

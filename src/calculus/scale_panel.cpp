@@ -113,6 +113,8 @@ void ScalePanel::offer(Axis axis) {
 }
 
 void ScalePanel::reset() {
+    // A spinner held while its panel goes away steps no further.
+    repeat_.stop();
     cover_->show();
     symbols_->show();
     spinner_->hide();

@@ -16,6 +16,8 @@ public:
 
     void writeReadouts();
     void deselect() { select(std::nullopt); }
+    /// Lets a held shift button go without changing the view any more.
+    void endHold() { repeat_.stop(); }
 
     /// A held shift button was let go.
     Action onViewChanged;

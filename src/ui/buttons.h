@@ -74,6 +74,8 @@ public:
     explicit HoldRepeat(const Context& context);
 
     void start(const Action& step);
+    /// Ends the steps at once, as if the finger had never held the button.
+    void stop() { timer_.stop(); }
 
     Action onReleased;
 
