@@ -7,7 +7,32 @@ namespace {
 
 constexpr const char* kNoConnection = "Error - Check Your Connection";
 constexpr QPointF kEnterKey(871, 630);
+constexpr QPointF kCloud(520, 1560);
 constexpr int kNoticeFrames = 360;
+constexpr double kNoticeMs = 6000;
+constexpr double kLimitMs = 30'000;
+
+/// Lets frames pass until `ms` after `since` on the calculator's clock.
+void passUntil(User& user, double since, double ms) {
+    user.frames(static_cast<int>(std::lround((since + ms - user.clock().now()) / Clock::kFrameMs)));
+}
+
+/// The scales of the axes, or the ranges of the 3D view: the numbers with a point written on the plot, where the keypad
+/// has none.
+QStringList scalesShown(const User& user) {
+    QStringList numbers = textsIn(user, {0, 250, 1000, 900});
+    numbers.removeIf([](const QString& text) {
+        bool isNumber = false;
+        text.toDouble(&isNumber);
+        return !isNumber || !text.contains('.');
+    });
+    return numbers;
+}
+
+/// The red frame of either failure picture.
+bool showsFailurePicture(User& user) {
+    return showsNear(user, {154, 736}, [](const QColor& colour) { return colour.red() == 255 && colour.green() < 80; });
+}
 
 struct Remote : testing::Test {
     /// The failure shows for six seconds, ends in the error box, and leaves a calculator that works.
@@ -16,8 +41,7 @@ struct Remote : testing::Test {
         user.network();
         user.frames(kNoticeFrames - 1);
         EXPECT_EQ(user.sees(kNoConnection), noConnection);
-        // The frame of either picture.
-        EXPECT_TRUE(showsNear(user, {154, 736}, [](const QColor& colour) { return colour.red() == 255; }));
+        EXPECT_TRUE(showsFailurePicture(user));
         EXPECT_EQ(user.state()["moving"], true);
         user.frames(1);
         EXPECT_FALSE(user.sees(kNoConnection));
@@ -230,6 +254,74 @@ TEST_F(Remote, AnInequalityKeepsItsRegion) {
     EXPECT_FALSE(showsNear(user, onPlot(3, 1), isInk));
     // The boundary.
     EXPECT_TRUE(showsNear(user, onPlot(2, 2), isInk));
+}
+
+TEST_F(Remote, ASilentServerIsGivenUpAfterThirtySecondsAndTheCalculatorGoesOn) {
+    const struct {
+        GraphMode mode;
+        const char* equation;
+        bool byButton;
+        const char* reply;
+    } cases[] = {{GraphMode::Plane, "X+Y=1", false, "1#1#1#1#3#0#0#0.16#0.16"},
+                 {GraphMode::Space, "Z=XY", true, "1#1#1#1#1#1#2#0#0#0.8#0.4#0.2"}};
+    for (const auto& [mode, equation, byButton, reply] : cases) {
+        SCOPED_TRACE(equation);
+        CannedServer silent(server, 200, 0, reply, CannedServer::Answer::WhenReleased);
+        User user(silent.options());
+        user.switchMode(mode);
+        if (byButton) user.enter(equation);
+        const QRgb idleCloud = user.colourAt(kCloud);
+        user.use(at::kRemoteToggle);
+        const QPointF control = byButton ? at::kZoomIn - QPointF(55, 0) : kEnterKey;
+        if (!byButton) user.keyIn(equation);
+        const QRgb lit = user.colourAt(control);
+
+        user.tapAt(byButton ? at::kZoomIn : kEnterKey);
+        const double posted = user.clock().now();
+        const QJsonValue view = user.state()["view"];
+        const QStringList scales = scalesShown(user);
+        // After a zoom by √2 the window reaches 4/√2.
+        EXPECT_TRUE(scales.contains(byButton ? "2.8284" : "4.0000")) << scales.join(' ').toStdString();
+        ASSERT_TRUE(silent.awaitPosts(1));
+        const auto expectWaiting = [&](bool failing) {
+            EXPECT_GT(qRed(user.colourAt(kCloud)), qRed(idleCloud) + 20);
+            EXPECT_EQ(user.sees(kNoConnection), failing);
+            EXPECT_EQ(showsFailurePicture(user), failing);
+            EXPECT_EQ(user.state()["moving"], true);
+            EXPECT_EQ(user.state()["keypad"], !byButton && !failing);
+            if (byButton || !failing) {
+                EXPECT_NE(user.colourAt(control), lit);
+            }
+            EXPECT_EQ(user.state()["field"], equation);
+            EXPECT_EQ(user.state()["view"], view);
+        };
+        passUntil(user, posted, kLimitMs - Clock::kFrameMs);
+        expectWaiting(false);
+        user.frames(1);
+        expectWaiting(true);
+        passUntil(user, posted, kLimitMs + kNoticeMs - Clock::kFrameMs);
+        expectWaiting(true);
+
+        user.frames(1);
+        EXPECT_FALSE(user.sees(kNoConnection));
+        EXPECT_FALSE(showsFailurePicture(user));
+        EXPECT_EQ(user.state()["moving"], false);
+        EXPECT_TRUE(user.state()["errorBox"].isNull());
+        EXPECT_EQ(user.state()["field"], equation);
+        EXPECT_EQ(user.state()["view"], view);
+        EXPECT_EQ(scalesShown(user), scales);
+        EXPECT_TRUE(user.points().isEmpty());
+        user.openKeypad();
+        EXPECT_EQ(user.colourAt(control), lit);
+
+        // The same server, awake again, is heard at once.
+        silent.release();
+        user.pressEnter();
+        user.network();
+        user.frames(1);
+        EXPECT_EQ(user.points(), (QJsonArray{QJsonArray{1, 1, mode == GraphMode::Space ? 1 : 0, QJsonValue()}}));
+        EXPECT_EQ(silent.posts().size(), 2);
+    }
 }
 
 }  // namespace

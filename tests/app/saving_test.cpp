@@ -51,6 +51,11 @@ std::pair<bool, bool> saveAndReadTicks(User& user) {
     return {isTick(390), isTick(690)};
 }
 
+/// Whether the status strip shows, dark over the caption of the button.
+bool showsStrip(User& user) {
+    return qBlue(user.colourAt({150, 2315})) < 30;
+}
+
 /// Starts a calculator of its own that saves so many times and then ends.
 void startSaving(QProcess& program, const QTemporaryDir& data, int saves) {
     program.start(QUORBITANIX_DRIVE, {"--size", "100x300", "--data-dir", data.path()});
@@ -154,6 +159,50 @@ TEST(Saving, UploadsDoNotPileUpWithoutBound) {
     user.network();
     user.tapAt(at::kSave);
     EXPECT_TRUE(user.app().services.http.busy());
+}
+
+TEST(Saving, AnUploadThatASilentServerNeverAnswersFailsAfterThirtySeconds) {
+    constexpr double kLimitMs = 30'000;
+    const RunningServer server;
+    CannedServer silent(server, 200, 0, "", CannedServer::Answer::WhenReleased);
+    User user(silent.options());
+    user.enter("X=1");
+    const QPointF face(950, 2310);
+    user.tapAt(at::kSave);
+    const double posted = user.clock().now();
+    ASSERT_TRUE(silent.awaitPosts(1));
+    // The tap that saved has let go before the save began; a second press waits with the first save.
+    const QRgb lit = user.colourAt(face);
+    user.frames(30);
+    user.tapAt(at::kSave);
+    const double postedAgain = user.clock().now();
+    ASSERT_TRUE(silent.awaitPosts(2));
+    const QRgb dimmed = user.colourAt(face);
+    EXPECT_NE(dimmed, lit);
+
+    user.frames(static_cast<int>(std::lround((posted + kLimitMs - user.clock().now()) / Clock::kFrameMs)) - 1);
+    EXPECT_EQ(user.colourAt(face), dimmed);
+    EXPECT_FALSE(showsStrip(user));
+    user.frames(1);
+    EXPECT_EQ(user.colourAt(face), lit);
+    // A tenth of a second, and three frames of the fade.
+    user.frames(6 + 3);
+    EXPECT_TRUE(showsStrip(user));
+    const auto isTick = [&](double x) {
+        const QColor colour(user.colourAt({x, 2315 - 22}));
+        return colour.green() > colour.red();
+    };
+    EXPECT_FALSE(isTick(390));
+    EXPECT_TRUE(isTick(690));
+
+    // The driver, too, waits for the second upload no longer than its time limit.
+    user.network();
+    EXPECT_NEAR(user.clock().now(), postedAgain + kLimitMs, Clock::kFrameMs);
+    EXPECT_EQ(listed(user, at::kDeviceList).mid(2), (QStringList{"X=1", "X=1"}));
+    EXPECT_EQ(listed(user, at::kUploadedList).size(), 2);
+    silent.release();
+    EXPECT_EQ(saveAndReadTicks(user), std::pair(true, true));
+    EXPECT_EQ(listed(user, at::kUploadedList).last(), "X=1");
 }
 
 TEST(Saving, ARowNamesWhatItReopens) {
