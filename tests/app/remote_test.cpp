@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "app/scenario.h"
 #include "protocol/wire_limits.h"
 #include "support/canned_server.h"
@@ -27,6 +29,79 @@ QStringList scalesShown(const User& user) {
         return !isNumber || !text.contains('.');
     });
     return numbers;
+}
+
+/// Opens the list of graphs on the device and taps a row of it.
+void pickSaved(User& user, int row) {
+    user.use(at::kDeviceList);
+    user.use({300, 118 + 108 * (row + 0.5)});
+}
+
+/// An evaluation request as the server reads it. Its token counts are only counted.
+struct Asked {
+    QString left;
+    QString right;
+    int level = 0;
+    std::array<double, 7> view{};  ///< zoom, the stretches of x, y and z, the pans of x, y and z
+    int mode = 0;
+    int extraRounds = 0;
+};
+
+/// Nothing unless the post is a well-formed evaluation request, item by item.
+std::optional<Asked> readAsked(const CannedServer::Post& post) {
+    if (post.path != "/nodejs/node1.php" || post.form.size() != 1 || !post.form.contains("lastName")) return {};
+    const QStringList items = QString::fromStdString(post.form.at("lastName")).split(' ');
+    qsizetype next = 0;
+    // n/d for d = 3, 5, 7 and 9, to eight significant digits.
+    for (int d = 3; d <= 9; d += 2) {
+        for (int n = 1; n < d; ++n) {
+            if (next >= items.size() || items[next++] != QString::asprintf("%.8f", double(n) / d)) return {};
+        }
+    }
+    const auto side = [&](const char* end) {
+        QStringList tokens;
+        while (next < items.size() && items[next] != end) tokens << items[next++];
+        ++next;
+        return tokens.join(' ');
+    };
+    Asked asked{.left = side("outEnd"), .right = side("out2End")};
+    constexpr int kCounts = 2 * 13;
+    if (items.size() != next + kCounts + 10) return {};
+    for (int count = 0; count < kCounts; ++count) {
+        bool isInteger = false;
+        items[next++].toInt(&isInteger);
+        if (!isInteger) return {};
+    }
+    asked.level = items[next++].toInt();
+    for (double& number : asked.view) number = items[next++].toDouble();
+    asked.mode = items[next++].toInt();
+    asked.extraRounds = items[next].toInt();
+    return asked;
+}
+
+/// The ends of the window along each axis, as the scales of the plot or the ranges of the 3D view write them.
+std::vector<double> windowShown(const User& user, GraphMode mode) {
+    std::vector<double> ends;
+    if (mode == GraphMode::Space) {
+        for (const QString& text : textsIn(user, {0, 280, 560, 240})) {
+            bool isNumber = false;
+            if (const double number = text.toDouble(&isNumber); isNumber) ends.push_back(number);
+        }
+        return ends;
+    }
+    // The scale of x runs along the top of the plot, that of y down its left side.
+    const QStringList alongX = textsIn(user, {150, 250, 800, 110});
+    const QStringList alongY = textsIn(user, {0, 350, 140, 780});
+    return {alongX.first().toDouble(), alongX.last().toDouble(), alongY.last().toDouble(), alongY.first().toDouble()};
+}
+
+/// The same ends from the numbers of a request: 200 view units to either side of the middle.
+std::vector<double> windowAsked(const Asked& asked) {
+    const auto& [zoom, stretchX, stretchY, stretchZ, panX, panY, panZ] = asked.view;
+    const double reachX = 200 / (zoom * stretchX), reachY = 200 / (zoom * stretchY), reachZ = 200 / (zoom * stretchZ);
+    std::vector<double> ends{-reachX - panX, reachX - panX, panY - reachY, panY + reachY};
+    if (asked.mode == 9) ends.insert(ends.end(), {-reachZ - panZ, reachZ - panZ});
+    return ends;
 }
 
 /// The red frame of either failure picture.
@@ -321,6 +396,98 @@ TEST_F(Remote, ASilentServerIsGivenUpAfterThirtySecondsAndTheCalculatorGoesOn) {
         user.frames(1);
         EXPECT_EQ(user.points(), (QJsonArray{QJsonArray{1, 1, mode == GraphMode::Space ? 1 : 0, QJsonValue()}}));
         EXPECT_EQ(silent.posts().size(), 2);
+    }
+}
+
+TEST_F(Remote, EachControlThatEvaluatesAsksTheServerForWhatTheScreenShows) {
+    constexpr double r = std::numbers::sqrt2;
+    const auto key = [](QPointF place) { return [place](User& user) { user.use(place); }; };
+    const struct {
+        const char* what;
+        std::function<void(User&)> act;
+        std::optional<Asked> asked;  ///< Nothing: it asks the server nothing.
+    } cases[] = {
+        {"Enter", [](User& user) { user.enter("X+Y=1"); }, Asked{"X Y +", "1", 5, {50, 1, 1, 1, 0, 0, 0}, 6, 0}},
+        {"right", key(at::kPanRight), Asked{"X Y +", "1", 5, {50, 1, 1, 1, 2, 0, 0}, 6, 0}},
+        {"up", key(at::kPanUp), Asked{"X Y +", "1", 5, {50, 1, 1, 1, 2, -2, 0}, 6, 0}},
+        {"zoom in", key(at::kZoomIn), Asked{"X Y +", "1", 5, {50 * r, 1, 1, 1, 2, -2, 0}, 6, 0}},
+        {"left", key(at::kPanLeft), Asked{"X Y +", "1", 5, {50 * r, 1, 1, 1, 2 - 2 / r, -2, 0}, 6, 0}},
+        {"down", key(at::kPanDown), Asked{"X Y +", "1", 5, {50 * r, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 0}, 6, 0}},
+        {"zoom out", key(at::kZoomOut), Asked{"X Y +", "1", 5, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 0}, 6, 0}},
+        {"widen", key(at::kWiden), Asked{"X Y +", "1", 5, {50, r, 1, 1, 2 - 2 / r, -2 + 2 / r, 0}, 6, 0}},
+        {"heighten", key(at::kHeighten), Asked{"X Y +", "1", 5, {50, r, r, 1, 2 - 2 / r, -2 + 2 / r, 0}, 6, 0}},
+        {"narrow", key(at::kNarrow), Asked{"X Y +", "1", 5, {50, 1, r, 1, 2 - 2 / r, -2 + 2 / r, 0}, 6, 0}},
+        {"flatten", key(at::kFlatten), Asked{"X Y +", "1", 5, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 0}, 6, 0}},
+        // The z buttons evaluate again in 2D as well, with a window that z does not enter.
+        {"z back", key(at::kPanZ), Asked{"X Y +", "1", 5, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 2}, 6, 0}},
+        {"level 2 and Enter",
+         [](User& user) {
+             user.setLevel(2);
+             user.enter("2X=Y");
+         },
+         Asked{"2 X *", "Y", 2, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 2}, 6, 0}},
+        // A derivative refines the curve by three more rounds; an integral over y does not.
+        {"y'", [](User& user) { user.useTool(CalculusTool::DerivativeOfY); },
+         Asked{"2 X *", "Y", 2, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 2}, 6, 3}},
+        {"∫x dy", [](User& user) { user.useTool(CalculusTool::IntegralOfX); },
+         Asked{"2 X *", "Y", 2, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 2}, 6, 0}},
+        {"infinity option",
+         [](User& user) {
+             user.use(at::kInfinityButton);
+             user.use(at::kInfinityConfirm);
+         },
+         Asked{"2 X *", "Y", 2, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 2}, 6, 0}},
+        {"a calculation", [](User& user) { user.enter("1+1"); }, std::nullopt},
+        {"an inequality", [](User& user) { user.enter("Y>=X"); }, std::nullopt},
+        {"y=", [](User& user) {
+             user.switchMode(GraphMode::Function);
+             user.enter("X");
+         },
+         std::nullopt},
+        {"a saved 2D graph", [](User& user) { pickSaved(user, 0); },
+         Asked{"X 2 ^ Y 2 ^ + 3 X * + 2 Y * -", "0", 5, {50, 1, 1, 1, 0, 0, 0}, 6, 0}},
+        {"Enter into 3D", [](User& user) { user.enter("XY"); }, Asked{"Z", "X Y *", 5, {50, 1, 1, 1, 0, 0, 0}, 9, 0}},
+        {"z back in 3D", key(at::kPanZ), Asked{"Z", "X Y *", 5, {50, 1, 1, 1, 0, 0, 2}, 9, 0}},
+        {"z forth in 3D", key(at::kPanZBack), Asked{"Z", "X Y *", 5, {50, 1, 1, 1, 0, 0, 0}, 9, 0}},
+        {"a saved 3D graph", [](User& user) { pickSaved(user, 1); },
+         Asked{"X 2 / 3 ^", "Y 2 ^ Z 2 ^ + X 1.5 / +", 5, {141.42135623730945, 1, 1, 1, 0.99999999999993, 0, 0}, 9, 0}},
+    };
+    // A 2D and a 3D calculator, each with a server that answers with no points in its mode.
+    const CannedServer answering2D(server, 200, 0, "3#0#0#1#1");
+    const CannedServer answering3D(server, 200, 0, "2#0#0#1#1#1");
+    User user2D(answering2D.options());
+    User user3D(answering3D.options());
+    for (User* user : {&user2D, &user3D}) user->use(at::kRemoteToggle);
+    for (const auto& [what, act, expected] : cases) {
+        SCOPED_TRACE(what);
+        const bool spatial = expected && expected->mode == 9;
+        User& user = spatial ? user3D : user2D;
+        const CannedServer& answering = spatial ? answering3D : answering2D;
+        const std::size_t before = answering.posts().size();
+        act(user);
+        if (expected) {
+            ASSERT_TRUE(answering.awaitPosts(before + 1));
+        }
+        user.network();
+        user.frames(User::kSettleFrames);
+        ASSERT_EQ(answering.posts().size(), before + (expected ? 1 : 0));
+        EXPECT_TRUE(user.state()["errorBox"].isNull());
+        if (!expected) continue;
+
+        const std::optional<Asked> asked = readAsked(answering.posts().back());
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->left, expected->left);
+        EXPECT_EQ(asked->right, expected->right);
+        EXPECT_EQ(asked->level, expected->level);
+        EXPECT_EQ(asked->mode, expected->mode);
+        EXPECT_EQ(asked->extraRounds, expected->extraRounds);
+        for (std::size_t i = 0; i < asked->view.size(); ++i) EXPECT_NEAR(asked->view[i], expected->view[i], 1e-12) << i;
+        // The window that the screen shows, to its five digits.
+        const std::vector<double> shown = windowShown(user, asked->mode == 9 ? GraphMode::Space : GraphMode::Plane);
+        const std::vector<double> window = windowAsked(*asked);
+        ASSERT_EQ(shown.size(), window.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], window[i], 1e-4 * std::abs(window[i]) + 1e-9);
+        EXPECT_EQ(user.state()["mode"], spatial ? "3D" : "2D");
     }
 }
 
