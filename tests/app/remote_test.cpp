@@ -104,9 +104,9 @@ std::vector<double> windowAsked(const Asked& asked) {
     return ends;
 }
 
-/// The red frame of either failure picture.
+/// The red or orange frame of either failure picture.
 bool showsFailurePicture(User& user) {
-    return showsNear(user, {154, 736}, [](const QColor& colour) { return colour.red() == 255 && colour.green() < 80; });
+    return showsNear(user, {154, 736}, [](const QColor& colour) { return colour.red() == 255 && colour.blue() < 80; });
 }
 
 struct Remote : testing::Test {
@@ -200,15 +200,17 @@ TEST_F(Remote, CalculusWaitsForTheReply) {
     EXPECT_NEAR(user.points()[1000][3].toDouble(), 2, 0.05);
 }
 
-TEST_F(Remote, AnUntrustedAStoppedAndAMissingServerGiveTheNotice) {
+TEST_F(Remote, AnUntrustedABrokenAStoppedAndAMissingServerGiveTheNotice) {
     Options untrusting = servedBy(server);
     untrusting.certificates.clear();
-    for (const Options& options : {untrusting, servedBy(server), Options()}) {
+    // It breaks off in the middle of a reply that would be good.
+    const CannedServer broken(server, 200, 0, "1#1#1#1#1#1#2#0#0#0.8#0.4#0.2", CannedServer::Answer::BreakingOff);
+    for (const Options& options : {untrusting, broken.options(), servedBy(server), Options()}) {
         User user(options);
         user.switchMode(GraphMode::Space);
         user.use(at::kRemoteToggle);
         expectFailure(user, true);
-        server.stop();
+        if (options.evalHost == servedBy(server).evalHost) server.stop();
     }
 }
 
@@ -489,6 +491,77 @@ TEST_F(Remote, EachControlThatEvaluatesAsksTheServerForWhatTheScreenShows) {
         for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], window[i], 1e-4 * std::abs(window[i]) + 1e-9);
         EXPECT_EQ(user.state()["mode"], spatial ? "3D" : "2D");
     }
+}
+
+TEST_F(Remote, ASlowServerKeepsOnlyTheButtonThatAskedItDimmedAndTheOthersStill) {
+    constexpr QPointF kButtons[] = {at::kZoomIn, at::kZoomOut, at::kPanLeft,  at::kPanRight, at::kPanUp,  at::kPanDown,
+                                    at::kWiden,  at::kNarrow,  at::kHeighten, at::kFlatten,  at::kPanZ, at::kPanZBack};
+    constexpr int kAsking = 3;
+    CannedServer slow(server, 200, 0, "1#1#1#1#3#0#0#0.16#0.16", CannedServer::Answer::WhenReleased);
+    User user(slow.options());
+    user.enter("X+Y=1");
+    user.use(at::kRemoteToggle);
+    // Beside each glyph.
+    const auto faces = [&user, &kButtons] {
+        std::vector<QRgb> colours;
+        for (const QPointF button : kButtons) colours.push_back(user.colourAt(button - QPointF(55, 0)));
+        return colours;
+    };
+    const std::vector<QRgb> lit = faces();
+
+    user.tapAt(kButtons[kAsking]);
+    const double posted = user.clock().now();
+    ASSERT_TRUE(slow.awaitPosts(1));
+    for (const QPointF again : {kButtons[kAsking], at::kZoomIn, at::kPanUp}) user.use(again);
+    passUntil(user, posted, 25'000);
+    const std::vector<QRgb> waiting = faces();
+    for (std::size_t i = 0; i < lit.size(); ++i) EXPECT_EQ(waiting[i] == lit[i], i != kAsking) << i;
+    EXPECT_EQ(slow.posts().size(), 1);
+    EXPECT_EQ(user.state()["view"].toObject()["panX"], 2);
+    EXPECT_EQ(user.state()["view"].toObject()["zoom"], 50);
+    EXPECT_FALSE(user.sees(kNoConnection));
+    EXPECT_FALSE(showsFailurePicture(user));
+    EXPECT_TRUE(user.points().isEmpty());
+
+    slow.release();
+    user.network();
+    user.frames(1);
+    const auto expectAnswered = [&] {
+        EXPECT_EQ(faces(), lit);
+        EXPECT_EQ(user.state()["moving"], false);
+        EXPECT_TRUE(user.state()["errorBox"].isNull());
+        EXPECT_FALSE(showsFailurePicture(user));
+        EXPECT_EQ(user.points(), (QJsonArray{QJsonArray{1, 1, 0, QJsonValue()}}));
+        EXPECT_TRUE(showsNear(user, Shown{.centre = {-2, 0}}.place(1, 1), isInk));
+    };
+    expectAnswered();
+    // The time limit of an answered request is over.
+    passUntil(user, posted, 31'000);
+    expectAnswered();
+}
+
+TEST_F(Remote, EnterPressedAgainWhileTheServerWorksStartsAFreshTimeLimit) {
+    CannedServer silent(server, 200, 0, "", CannedServer::Answer::WhenReleased);
+    User user(silent.options());
+    user.use(at::kRemoteToggle);
+    user.enter("X+Y=1");
+    const double first = user.clock().now() - User::kSettleFrames * Clock::kFrameMs;
+    ASSERT_TRUE(silent.awaitPosts(1));
+    passUntil(user, first, 10'000);
+    user.pressEnter();
+    const double second = user.clock().now();
+    ASSERT_TRUE(silent.awaitPosts(2));
+
+    passUntil(user, first, kLimitMs + Clock::kFrameMs);
+    EXPECT_FALSE(user.sees(kNoConnection));
+    EXPECT_EQ(user.state()["moving"], true);
+    passUntil(user, second, kLimitMs - Clock::kFrameMs);
+    EXPECT_FALSE(user.sees(kNoConnection));
+    user.frames(1);
+    EXPECT_TRUE(user.sees(kNoConnection));
+    user.frames(kNoticeFrames);
+    EXPECT_EQ(user.state()["moving"], false);
+    EXPECT_EQ(user.state()["field"], "X+Y=1");
 }
 
 }  // namespace
