@@ -352,6 +352,9 @@ TEST_F(Remote, ASilentServerIsGivenUpAfterThirtySecondsAndTheCalculatorGoesOn) {
         const QPointF control = byButton ? at::kZoomIn - QPointF(55, 0) : kEnterKey;
         if (!byButton) user.keyIn(equation);
         const QRgb lit = user.colourAt(control);
+        // The key beside Enter, which asked nothing.
+        const QPointF clearKey = kEnterKey - QPointF(247, 0);
+        const QRgb litClear = user.colourAt(clearKey);
 
         user.tapAt(byButton ? at::kZoomIn : kEnterKey);
         const double posted = user.clock().now();
@@ -368,6 +371,9 @@ TEST_F(Remote, ASilentServerIsGivenUpAfterThirtySecondsAndTheCalculatorGoesOn) {
             EXPECT_EQ(user.state()["keypad"], !byButton && !failing);
             if (byButton || !failing) {
                 EXPECT_NE(user.colourAt(control), lit);
+            }
+            if (!byButton && !failing) {
+                EXPECT_EQ(user.colourAt(clearKey), litClear);
             }
             EXPECT_EQ(user.state()["field"], equation);
             EXPECT_EQ(user.state()["view"], view);
@@ -441,7 +447,8 @@ TEST_F(Remote, EachControlThatEvaluatesAsksTheServerForWhatTheScreenShows) {
          Asked{"2 X *", "Y", 2, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 2}, 6, 0}},
         {"a calculation", [](User& user) { user.enter("1+1"); }, std::nullopt},
         {"an inequality", [](User& user) { user.enter("Y>=X"); }, std::nullopt},
-        {"y=", [](User& user) {
+        {"y=",
+         [](User& user) {
              user.switchMode(GraphMode::Function);
              user.enter("X");
          },
@@ -488,14 +495,15 @@ TEST_F(Remote, EachControlThatEvaluatesAsksTheServerForWhatTheScreenShows) {
         const std::vector<double> shown = windowShown(user, asked->mode == 9 ? GraphMode::Space : GraphMode::Plane);
         const std::vector<double> window = windowAsked(*asked);
         ASSERT_EQ(shown.size(), window.size());
-        for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], window[i], 1e-4 * std::abs(window[i]) + 1e-9);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_NEAR(shown[i], window[i], 1e-4 * std::abs(window[i]) + 1e-9);
         EXPECT_EQ(user.state()["mode"], spatial ? "3D" : "2D");
     }
 }
 
 TEST_F(Remote, ASlowServerKeepsOnlyTheButtonThatAskedItDimmedAndTheOthersStill) {
-    constexpr QPointF kButtons[] = {at::kZoomIn, at::kZoomOut, at::kPanLeft,  at::kPanRight, at::kPanUp,  at::kPanDown,
-                                    at::kWiden,  at::kNarrow,  at::kHeighten, at::kFlatten,  at::kPanZ, at::kPanZBack};
+    constexpr QPointF kButtons[] = {at::kZoomIn, at::kZoomOut, at::kPanLeft,  at::kPanRight, at::kPanUp, at::kPanDown,
+                                    at::kWiden,  at::kNarrow,  at::kHeighten, at::kFlatten,  at::kPanZ,  at::kPanZBack};
     constexpr int kAsking = 3;
     CannedServer slow(server, 200, 0, "1#1#1#1#3#0#0#0.16#0.16", CannedServer::Answer::WhenReleased);
     User user(slow.options());
@@ -513,12 +521,14 @@ TEST_F(Remote, ASlowServerKeepsOnlyTheButtonThatAskedItDimmedAndTheOthersStill) 
     const double posted = user.clock().now();
     ASSERT_TRUE(slow.awaitPosts(1));
     for (const QPointF again : {kButtons[kAsking], at::kZoomIn, at::kPanUp}) user.use(again);
+    user.setLevel(2);
     passUntil(user, posted, 25'000);
     const std::vector<QRgb> waiting = faces();
     for (std::size_t i = 0; i < lit.size(); ++i) EXPECT_EQ(waiting[i] == lit[i], i != kAsking) << i;
     EXPECT_EQ(slow.posts().size(), 1);
     EXPECT_EQ(user.state()["view"].toObject()["panX"], 2);
     EXPECT_EQ(user.state()["view"].toObject()["zoom"], 50);
+    EXPECT_EQ(user.state()["level"], 5);
     EXPECT_FALSE(user.sees(kNoConnection));
     EXPECT_FALSE(showsFailurePicture(user));
     EXPECT_TRUE(user.points().isEmpty());

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include "app/scenario.h"
 #include "protocol/graph_document.h"
@@ -203,6 +204,86 @@ TEST(Saving, AnUploadThatASilentServerNeverAnswersFailsAfterThirtySeconds) {
     silent.release();
     EXPECT_EQ(saveAndReadTicks(user), std::pair(true, true));
     EXPECT_EQ(listed(user, at::kUploadedList).last(), "X=1");
+}
+
+TEST(Saving, AnUploadCarriesTheGraphOnShowUnderTheNameThatItsRowShows) {
+    const struct {
+        GraphMode mode;
+        int level;
+        const char* typed;
+        bool derivative;
+        const char* selector;
+        const char* suffix;
+    } cases[] = {{GraphMode::Plane, 3, "X/2+Y=1", false, "2D", ""},
+                 {GraphMode::Function, 5, "X^2", true, "y=", "_y'1"},
+                 {GraphMode::Space, 5, "Z=XY", false, "Cube", ""}};
+    const RunningServer server;
+    const CannedServer files(server, 200, 0, "");
+    User user(files.options());
+    for (const auto& [mode, level, typed, derivative, selector, suffix] : cases) {
+        SCOPED_TRACE(typed);
+        user.switchMode(mode);
+        user.setLevel(level);
+        user.enter(typed);
+        user.use(at::kZoomIn);
+        if (derivative) user.useTool(CalculusTool::DerivativeOfY);
+        const QString field = user.state()["field"].toString();
+        const qsizetype records = user.points().size() + 1;  // and the header
+        const QLocale english(QLocale::English);
+        const QString before = english.toString(QDateTime::currentDateTime(), "MMMM_d_yyyy_H:m");
+        EXPECT_EQ(saveAndReadTicks(user), std::pair(true, true));
+        const QString after = english.toString(QDateTime::currentDateTime(), "MMMM_d_yyyy_H:m");
+
+        const CannedServer::Post post = files.posts().back();
+        EXPECT_EQ(post.path, "/testFolder/testAndroid/file_placer.php");
+        ASSERT_EQ(post.form.size(), 2);
+        const QString name = QString::fromStdString(post.form.at("exportedTitle"));
+        const QString ending = "_" + QString(field).replace('/', 'D') + suffix + ".xml";
+        EXPECT_TRUE(name == "XML-" + before + ending || name == "XML-" + after + ending) << name.toStdString();
+        // The row of the new upload: its stamp over its equation.
+        user.use(at::kUploadedList);
+        const QStringList rows = textsIn(user, {0, 100, 1000, 1900}).filter("\n");
+        user.use(at::kListBack);
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(QString(rows.last()).replace('/', 'D').replace('\n', '_'), name.mid(4).chopped(4));
+
+        const QString document = QString::fromStdString(post.form.at("exportedData"));
+        // Zoomed in once: 50√2, to the last digit that tells it apart.
+        EXPECT_TRUE(document.startsWith(
+            QString("<Quorbitanix>\n  <selector>%1</selector>\n  <scale2>70.71067811865476</scale2>\n").arg(selector)))
+            << document.left(200).toStdString();
+        QXmlStreamReader xml(document);
+        QStringList names;
+        std::map<QString, QString> texts;
+        int points = 0;
+        int depths = 0;
+        xml.readNextStartElement();
+        while (xml.readNextStartElement()) {
+            names << xml.name().toString();
+            if (xml.name() != u"pointBlack") {
+                texts[names.last()] = xml.readElementText();
+                continue;
+            }
+            ++points;
+            QStringList coordinates;
+            while (xml.readNextStartElement()) {
+                coordinates << xml.name().toString();
+                xml.skipCurrentElement();
+            }
+            depths += coordinates.contains("zcoor") ? 1 : 0;
+        }
+        EXPECT_FALSE(xml.hasError());
+        names.removeAll("pointBlack");
+        EXPECT_EQ(names, (QStringList{"selector", "scale2", "width2", "height2", "depth2", "right2", "up2", "back2",
+                                      "accuracy", "BlackRevs", "equationBlack", "sortedBlack", "errorXBlack",
+                                      "errorYBlack", "errorZBlack", "positionBlack"}));
+        EXPECT_EQ(texts["accuracy"], QString::number(level));
+        EXPECT_EQ(texts["BlackRevs"], "0");
+        EXPECT_EQ(texts["positionBlack"], "100");
+        EXPECT_EQ(texts["equationBlack"], field);
+        EXPECT_EQ(points, records);
+        EXPECT_EQ(depths, mode == GraphMode::Space ? records : 0);
+    }
 }
 
 TEST(Saving, ARowNamesWhatItReopens) {
