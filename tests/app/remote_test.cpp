@@ -453,6 +453,9 @@ TEST_F(Remote, EachControlThatEvaluatesAsksTheServerForWhatTheScreenShows) {
              user.enter("X");
          },
          std::nullopt},
+        // The keypad has no Y in y=. Only a switch into 3D sets the pan along z back.
+        {"Enter from y= into 2D", [](User& user) { user.type("\by^2\n"); },
+         Asked{"Y", "Y 2 ^", 5, {50, 1, 1, 1, 0, 0, 2}, 6, 0}},
         {"a saved 2D graph", [](User& user) { pickSaved(user, 0); },
          Asked{"X 2 ^ Y 2 ^ + 3 X * + 2 Y * -", "0", 5, {50, 1, 1, 1, 0, 0, 0}, 6, 0}},
         {"Enter into 3D", [](User& user) { user.enter("XY"); }, Asked{"Z", "X Y *", 5, {50, 1, 1, 1, 0, 0, 0}, 9, 0}},
