@@ -6,6 +6,8 @@
 namespace qx {
 namespace {
 
+constexpr double kTimeLimitMs = 30'000;
+
 /// The most of a reply that Qt may fetch ahead, and that we read at once: a few compressed bytes can stand for very
 /// many.
 constexpr qint64 kPieceSize = 1 << 20;

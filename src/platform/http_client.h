@@ -36,8 +36,6 @@ public:
     using RequestId = std::uint64_t;
     using Handler = std::function<void(HttpReply)>;
 
-    static constexpr double kTimeLimitMs = 30'000;
-
     /// Trusts `extraCertificates` besides the system's.
     HttpClient(Clock& clock, QList<QSslCertificate> extraCertificates);
     ~HttpClient();
