@@ -24,7 +24,7 @@ struct MainApp::Running {
     SettingsStore store = openSettingsStore(app.options_);
     Preferences preferences{store};
     SavedGraphLists savedGraphs = restoreSavedGraphLists(store);
-    HttpClient http{app.options_.certificates};
+    HttpClient http{app.clock_, app.options_.certificates};
     Services services{app.options_, app.device_, http, preferences, savedGraphs};
 
     Wording wording;

@@ -2,12 +2,11 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
 
 namespace qx {
 namespace {
 
-constexpr int kTimeLimitMs = 30'000;
+constexpr double kTimeLimitMs = 30'000;
 
 /// The most of a reply that Qt may fetch ahead, and that we read at once: a few compressed bytes can stand for very
 /// many.
@@ -31,7 +30,8 @@ void receive(QNetworkReply& reply, std::size_t maxSize, HttpReply& received) {
 
 }  // namespace
 
-HttpClient::HttpClient(QList<QSslCertificate> extraCertificates) : extraCertificates_(std::move(extraCertificates)) {}
+HttpClient::HttpClient(Clock& clock, QList<QSslCertificate> extraCertificates)
+    : clock_(clock), extraCertificates_(std::move(extraCertificates)) {}
 
 HttpClient::~HttpClient() {
     while (busy()) cancel(underWay_.begin()->first);
@@ -52,8 +52,9 @@ HttpClient::RequestId HttpClient::post(const QString& host, std::string_view pat
 
     const RequestId id = ++lastId_;
     QNetworkReply* reply = network_->post(request, QByteArray(encodedForm.data(), std::ssize(encodedForm)));
-    underWay_[id] = reply;
-    QTimer::singleShot(kTimeLimitMs, Qt::PreciseTimer, reply, &QNetworkReply::abort);
+    auto& timeLimit = *(underWay_[id] = {reply, std::make_unique<Timer>(clock_)}).timeLimit;
+    // Aborting finishes the reply at once, and so ends the request with its handler.
+    timeLimit.startOnce(kTimeLimitMs, [reply] { reply->abort(); });
 
     reply->setReadBufferSize(kPieceSize);
     const auto received = std::make_shared<HttpReply>();
@@ -74,8 +75,8 @@ HttpClient::RequestId HttpClient::post(const QString& host, std::string_view pat
 void HttpClient::cancel(RequestId id) {
     // Destroying a reply also aborts it, and unlike `abort` copes with one that has not been sent yet.
     if (const auto request = underWay_.extract(id)) {
-        request.mapped()->disconnect();
-        delete request.mapped();
+        request.mapped().reply->disconnect();
+        delete request.mapped().reply;
     }
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -27,15 +29,15 @@ struct HttpReply {
 };
 
 /// Posts forms over HTTPS. The server's certificate is always verified, and redirections are not followed.
-/// Qt reports nothing of a reply's head, or of a body with status 401 or 407, until it has all of it: only the time
-/// limit bounds those.
+/// A request that has not ended 30 s after its post, by `clock`, is given up. Qt reports nothing of a reply's head, or
+/// of a body with status 401 or 407, until it has all of it: only that time limit bounds those.
 class HttpClient {
 public:
     using RequestId = std::uint64_t;
     using Handler = std::function<void(HttpReply)>;
 
     /// Trusts `extraCertificates` besides the system's.
-    explicit HttpClient(QList<QSslCertificate> extraCertificates);
+    HttpClient(Clock& clock, QList<QSslCertificate> extraCertificates);
     ~HttpClient();
 
     /// `host` may carry a port. `maxReplySize` counts the bytes of the body once it is decompressed. `onReply` runs
@@ -47,9 +49,15 @@ public:
     bool busy() const { return !underWay_.empty(); }
 
 private:
+    struct UnderWay {
+        QNetworkReply* reply;
+        std::unique_ptr<Timer> timeLimit;
+    };
+
+    Clock& clock_;
     QList<QSslCertificate> extraCertificates_;
     std::unique_ptr<QNetworkAccessManager> network_;
-    std::map<RequestId, QNetworkReply*> underWay_;
+    std::map<RequestId, UnderWay> underWay_;
     RequestId lastId_ = 0;
 };
 

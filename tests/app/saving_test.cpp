@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include "app/scenario.h"
 #include "protocol/graph_document.h"
@@ -49,6 +50,11 @@ std::pair<bool, bool> saveAndReadTicks(User& user) {
         return colour.green() > colour.red();
     };
     return {isTick(390), isTick(690)};
+}
+
+/// Whether the status strip shows, dark over the caption of the button.
+bool showsStrip(User& user) {
+    return qBlue(user.colourAt({150, 2315})) < 30;
 }
 
 /// Starts a calculator of its own that saves so many times and then ends.
@@ -154,6 +160,130 @@ TEST(Saving, UploadsDoNotPileUpWithoutBound) {
     user.network();
     user.tapAt(at::kSave);
     EXPECT_TRUE(user.app().services.http.busy());
+}
+
+TEST(Saving, AnUploadThatASilentServerNeverAnswersFailsAfterThirtySeconds) {
+    constexpr double kLimitMs = 30'000;
+    const RunningServer server;
+    CannedServer silent(server, 200, 0, "", CannedServer::Answer::WhenReleased);
+    User user(silent.options());
+    user.enter("X=1");
+    const QPointF face(950, 2310);
+    user.tapAt(at::kSave);
+    const double posted = user.clock().now();
+    ASSERT_TRUE(silent.awaitPosts(1));
+    // The tap that saved has let go before the save began; a second press waits with the first save.
+    const QRgb lit = user.colourAt(face);
+    user.frames(30);
+    user.tapAt(at::kSave);
+    const double postedAgain = user.clock().now();
+    ASSERT_TRUE(silent.awaitPosts(2));
+    const QRgb dimmed = user.colourAt(face);
+    EXPECT_NE(dimmed, lit);
+
+    user.frames(static_cast<int>(std::lround((posted + kLimitMs - user.clock().now()) / Clock::kFrameMs)) - 1);
+    EXPECT_EQ(user.colourAt(face), dimmed);
+    EXPECT_FALSE(showsStrip(user));
+    user.frames(1);
+    EXPECT_EQ(user.colourAt(face), lit);
+    // A tenth of a second, and three frames of the fade.
+    user.frames(6 + 3);
+    EXPECT_TRUE(showsStrip(user));
+    const auto isTick = [&](double x) {
+        const QColor colour(user.colourAt({x, 2315 - 22}));
+        return colour.green() > colour.red();
+    };
+    EXPECT_FALSE(isTick(390));
+    EXPECT_TRUE(isTick(690));
+
+    // The driver, too, waits for the second upload no longer than its time limit.
+    user.network();
+    EXPECT_NEAR(user.clock().now(), postedAgain + kLimitMs, Clock::kFrameMs);
+    EXPECT_EQ(listed(user, at::kDeviceList).mid(2), (QStringList{"X=1", "X=1"}));
+    EXPECT_EQ(listed(user, at::kUploadedList).size(), 2);
+    silent.release();
+    EXPECT_EQ(saveAndReadTicks(user), std::pair(true, true));
+    EXPECT_EQ(listed(user, at::kUploadedList).last(), "X=1");
+}
+
+TEST(Saving, AnUploadCarriesTheGraphOnShowUnderTheNameThatItsRowShows) {
+    const struct {
+        GraphMode mode;
+        int level;
+        const char* typed;
+        bool derivative;
+        const char* selector;
+        const char* suffix;
+    } cases[] = {{GraphMode::Plane, 3, "X/2+Y=1", false, "2D", ""},
+                 {GraphMode::Function, 5, "X^2", true, "y=", "_y'1"},
+                 {GraphMode::Space, 5, "Z=XY", false, "Cube", ""}};
+    const RunningServer server;
+    const CannedServer files(server, 200, 0, "");
+    User user(files.options());
+    for (const auto& [mode, level, typed, derivative, selector, suffix] : cases) {
+        SCOPED_TRACE(typed);
+        user.switchMode(mode);
+        user.setLevel(level);
+        user.enter(typed);
+        user.use(at::kZoomIn);
+        if (derivative) user.useTool(CalculusTool::DerivativeOfY);
+        const QString field = user.state()["field"].toString();
+        const qsizetype records = user.points().size() + 1;  // and the header
+        const QLocale english(QLocale::English);
+        const QString before = english.toString(QDateTime::currentDateTime(), "MMMM_d_yyyy_H:m");
+        EXPECT_EQ(saveAndReadTicks(user), std::pair(true, true));
+        const QString after = english.toString(QDateTime::currentDateTime(), "MMMM_d_yyyy_H:m");
+
+        const CannedServer::Post post = files.posts().back();
+        EXPECT_EQ(post.path, "/testFolder/testAndroid/file_placer.php");
+        ASSERT_EQ(post.form.size(), 2);
+        const QString name = QString::fromStdString(post.form.at("exportedTitle"));
+        const QString ending = "_" + QString(field).replace('/', 'D') + suffix + ".xml";
+        EXPECT_TRUE(name == "XML-" + before + ending || name == "XML-" + after + ending) << name.toStdString();
+        // The row of the new upload: its stamp over its equation.
+        user.use(at::kUploadedList);
+        const QStringList rows = textsIn(user, {0, 100, 1000, 1900}).filter("\n");
+        user.use(at::kListBack);
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(QString(rows.last()).replace('/', 'D').replace('\n', '_'), name.mid(4).chopped(4));
+
+        const QString document = QString::fromStdString(post.form.at("exportedData"));
+        // Zoomed in once: 50√2, to the last digit that tells it apart.
+        EXPECT_TRUE(document.startsWith(
+            QString("<Quorbitanix>\n  <selector>%1</selector>\n  <scale2>70.71067811865476</scale2>\n").arg(selector)))
+            << document.left(200).toStdString();
+        QXmlStreamReader xml(document);
+        QStringList names;
+        std::map<QString, QString> texts;
+        int points = 0;
+        int depths = 0;
+        xml.readNextStartElement();
+        while (xml.readNextStartElement()) {
+            names << xml.name().toString();
+            if (xml.name() != u"pointBlack") {
+                texts[names.last()] = xml.readElementText();
+                continue;
+            }
+            ++points;
+            QStringList coordinates;
+            while (xml.readNextStartElement()) {
+                coordinates << xml.name().toString();
+                xml.skipCurrentElement();
+            }
+            depths += coordinates.contains("zcoor") ? 1 : 0;
+        }
+        EXPECT_FALSE(xml.hasError());
+        names.removeAll("pointBlack");
+        EXPECT_EQ(names, (QStringList{"selector", "scale2", "width2", "height2", "depth2", "right2", "up2", "back2",
+                                      "accuracy", "BlackRevs", "equationBlack", "sortedBlack", "errorXBlack",
+                                      "errorYBlack", "errorZBlack", "positionBlack"}));
+        EXPECT_EQ(texts["accuracy"], QString::number(level));
+        EXPECT_EQ(texts["BlackRevs"], "0");
+        EXPECT_EQ(texts["positionBlack"], "100");
+        EXPECT_EQ(texts["equationBlack"], field);
+        EXPECT_EQ(points, records);
+        EXPECT_EQ(depths, mode == GraphMode::Space ? records : 0);
+    }
 }
 
 TEST(Saving, ARowNamesWhatItReopens) {

@@ -2,11 +2,16 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <cmath>
 
 namespace qx {
 namespace {
+
+/// Real time without news after which the peers of the requests under way are taken to stay silent. Longer than the
+/// server takes for any evaluation.
+constexpr int kPatienceMs = 15'000;
 
 void collectTexts(const Node& node, std::vector<ShownText>& texts) {
     if (!node.visible() || node.opacity() <= 0) return;
@@ -78,7 +83,23 @@ void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& te
 }
 
 void Driver::network() {
-    while (screens() && screens()->services.http.busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const auto busy = [this] { return screens() && screens()->services.http.busy(); };
+    bool silent = false;
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.callOnTimeout([&silent] { silent = true; });
+    while (busy()) {
+        patience.start(kPatienceMs);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!std::exchange(silent, false)) continue;
+        // The clock alone can end such a request now: frames pass until its time limit has.
+        while (busy()) {
+            ++frame_;
+            clock_.runFrame();
+            QCoreApplication::processEvents();
+        }
+        shot();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -42,7 +42,8 @@ public:
     void type(const QString& text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
     void resize(QSize size) { stage_.resize(size); }
-    /// Waits until every request under way has ended and its handlers have run.
+    /// Waits until every request under way has ended and its handlers have run. When no news has come for 15 s, frames
+    /// pass until the time limit of the requests ends them.
     void network();
 
     const QImage& shot();
