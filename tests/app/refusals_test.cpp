@@ -1,0 +1,235 @@
+#include "app/scenario.h"
+#include "support/running_server.h"
+#include "support/served.h"
+
+namespace qx {
+namespace {
+
+/// The error box and the two notices share one frame: 260 × 140 units at scale 3.4 with its top left corner at
+/// (60, 250), and a sheet inset by 10 units that holds everything else.
+constexpr double kBoxScale = 3.4;
+constexpr QRectF kFrame(60, 250, 260 * kBoxScale, 140 * kBoxScale);
+
+constexpr QRectF inSheet(double x, double y, double width, double height) {
+    return {kFrame.x() + (10 + x) * kBoxScale, kFrame.y() + (10 + y) * kBoxScale, width * kBoxScale,
+            height * kBoxScale};
+}
+
+constexpr QRectF kMessage = inSheet(20, 12, 200, 57);
+constexpr QRectF kCalculusMessage = inSheet(10, 12, 220, 57);
+constexpr QRectF kTickBox = inSheet(20, 97, 15, 15);
+constexpr QRectF kTickLabel = inSheet(35, 97, 205, 15);
+/// The face of Close, 190 × 62 units at scale 0.4, and its caption 5 units down from its top.
+constexpr QRectF kCloseButton = inSheet(84, 70, 190 * 0.4, 62 * 0.4);
+constexpr QRectF kCloseCaption = inSheet(84 + 10 * 0.4, 70 + 5 * 0.4, 170 * 0.4, 55 * 0.4);
+/// Between the frame's outline and the sheet; and on the sheet, left of Close.
+constexpr QPointF kOnFrame(77, 480);
+constexpr QPointF kOnSheet(130, 560);
+
+constexpr QRgb kFrameBlue = 0x005B9F;
+constexpr QRgb kSheetColour = 0xE9FFFF;
+
+enum class Ink { Black, Blue };
+
+bool isBlackInk(const QColor& colour) {
+    return std::max({colour.red(), colour.green(), colour.blue()}) < 100;
+}
+
+/// Blue letters on the pale sheet keep their blue at every shade; black ones lose it.
+bool isBlueInk(const QColor& colour) {
+    return colour.blue() > 200 && colour.red() < 100 && colour.green() < 100;
+}
+
+bool near(QRgb colour, QRgb expected) {
+    const auto off = [&](int shift) {
+        return std::abs(int((colour >> shift) & 0xFF) - int((expected >> shift) & 0xFF));
+    };
+    return off(16) < 8 && off(8) < 8 && off(0) < 8;
+}
+
+/// The letters that a rectangle of the page shows: how many pixels of each ink, and where those of `ink` lie.
+struct Letters {
+    int black = 0;
+    int blue = 0;
+    QRectF bounds;
+};
+
+Letters lettersIn(User& user, QRectF area, Ink ink) {
+    const QImage picture = user.picture(area);
+    const double scale = area.width() / picture.width();
+    Letters letters;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            const bool black = isBlackInk(colour);
+            const bool blue = isBlueInk(colour);
+            letters.black += black ? 1 : 0;
+            letters.blue += blue ? 1 : 0;
+            if (ink == Ink::Black ? black : blue) {
+                letters.bounds |= QRectF(area.topLeft() + QPointF(x, y) * scale, QSizeF(scale, scale));
+            }
+        }
+    }
+    return letters;
+}
+
+/// Where a text on show lies on the page.
+QRectF placeOf(const User& user, const QString& text) {
+    return user.app().ui.page.toWindow().inverted().mapRect(user.shownText(text).box);
+}
+
+/// The texts in a rectangle of the topmost box, from the top down.
+QStringList textsOnBox(User& user, QRectF area) {
+    const Node* sheet = user.stage().root().nodeAt(user.inWindow(kOnSheet));
+    const auto onSheet = [sheet](const Node* node) {
+        while (node && node != sheet) node = node->parent();
+        return node != nullptr;
+    };
+    const QRectF inWindow(user.inWindow(area.topLeft()), user.inWindow(area.bottomRight()));
+    QStringList texts;
+    for (const ShownText& shown : user.texts()) {
+        if (inWindow.contains(shown.box.center()) && onSheet(shown.field)) texts << shown.text;
+    }
+    return texts;
+}
+
+bool showsBox(User& user) {
+    return near(user.colourAt(kOnFrame), kFrameBlue) && near(user.colourAt(kOnSheet), kSheetColour);
+}
+
+LanguageFile fileOf(const char* folder) {
+    const auto row =
+        std::ranges::find_if(languageTable(), [&](const Language& each) { return QString(each.folder) == folder; });
+    return readLanguageFile(*row);
+}
+
+/// What a person reads in a box: its message alone in its field, whole, in one ink and centred, and Close below it.
+void expectMessage(User& user, const QString& message, Ink ink, const LanguageFile& file, QRectF field = kMessage) {
+    ASSERT_FALSE(message.isEmpty());
+    EXPECT_TRUE(showsBox(user));
+    EXPECT_EQ(textsOnBox(user, field), QStringList{message});
+    const QRectF place = placeOf(user, message);
+    EXPECT_NEAR(place.x(), field.x(), 0.5);
+    EXPECT_NEAR(place.y(), field.y(), 0.5);
+    EXPECT_NEAR(place.width(), field.width(), 0.5);
+    EXPECT_NEAR(place.height(), field.height(), 0.5);
+
+    const Letters letters = lettersIn(user, field, ink);
+    EXPECT_GT(ink == Ink::Black ? letters.black : letters.blue, 300);
+    EXPECT_EQ(ink == Ink::Black ? letters.blue : letters.black, 0);
+    EXPECT_NEAR(letters.bounds.center().x(), field.center().x(), 12);
+    EXPECT_LT(letters.bounds.top(), field.top() + 40);
+
+    EXPECT_EQ(textsOnBox(user, kCloseButton), QStringList{file["closee"]});
+    EXPECT_TRUE(placeOf(user, file["closee"]).contains(kCloseCaption.center()));
+}
+
+/// Fixed in every language.
+const QString kEmptyBase = "Logarithms require base number:  eg.  log[2]4  ";
+
+struct Refused {
+    GraphMode mode;
+    /// Keyed in through the keypad; in mode y= what follows "Y=".
+    const char* keys;
+    /// In the language files; empty for the fixed message of an empty base.
+    const char* message;
+    Ink ink;
+};
+
+/// One equation for every refusal of the notation, in the order of the checks that find it.
+const Refused kRefusals[] = {
+    {GraphMode::Plane, "X=Y=1", "errorText4", Ink::Black},
+    {GraphMode::Plane, "Y=(X", "errorText6", Ink::Black},
+    {GraphMode::Plane, "Y=X)+(1", "errorText", Ink::Black},
+    {GraphMode::Plane, "Y=|X", "errorText7", Ink::Black},
+    {GraphMode::Plane, "Y=cos-X", "errorText8", Ink::Black},
+    {GraphMode::Plane, "Y=|csc|", "errorText8", Ink::Blue},
+    {GraphMode::Function, "-sinX", "errorText8", Ink::Black},
+    {GraphMode::Function, "log[10]sinX", "errorText14", Ink::Black},
+    {GraphMode::Function, "Ine", "errorText15", Ink::Black},
+    {GraphMode::Function, "sine", "errorText16", Ink::Black},
+    {GraphMode::Plane, "Y=X+", "errorText17", Ink::Black},
+    {GraphMode::Plane, "Y=*X", "errorText17", Ink::Blue},
+    {GraphMode::Plane, "Y=X^-2", "errorText18", Ink::Black},
+    {GraphMode::Plane, "=5", "errorText", Ink::Blue},
+    {GraphMode::Plane, "=X", "errorText3", Ink::Blue},
+    {GraphMode::Space, "XYZ=", "errorText3", Ink::Blue},
+    {GraphMode::Space, "1/0", "errorText", Ink::Black},
+};
+
+/// Keys in "Y=log[]X": the keypad writes a base of 10, which the keyboard then deletes.
+void keyInEmptyBase(User& user) {
+    user.switchMode(GraphMode::Function);
+    user.keyIn("log");
+    user.key(Qt::Key_Left);
+    user.type("\b\b");
+    user.key(Qt::Key_End);
+    user.keyIn("X");
+    ASSERT_EQ(user.state()["field"], "Y=log[]X");
+    user.pressEnter();
+    user.frames(User::kSettleFrames);
+}
+
+struct Refusals : testing::TestWithParam<const char*> {};
+
+TEST_P(Refusals, EachSaysItsOwnMessageInItsOwnInk) {
+    const LanguageFile file = fileOf(GetParam());
+    User user({}, GetParam());
+    for (const auto& [mode, keys, message, ink] : kRefusals) {
+        SCOPED_TRACE(keys);
+        user.switchMode(mode);
+        user.enter(keys);
+        expectMessage(user, file[message], ink, file);
+        EXPECT_EQ(user.state()["field"], mode == GraphMode::Function ? QString("Y=") + keys : QString(keys));
+    }
+    SCOPED_TRACE("log[]");
+    keyInEmptyBase(user);
+    expectMessage(user, kEmptyBase, Ink::Black, file);
+}
+
+// Arabic runs from right to left, and German has texts of other lengths.
+INSTANTIATE_TEST_SUITE_P(Languages, Refusals, testing::Values("en", "de", "ar"));
+
+/// The failures of the engines, which switch the device to its fallback engines for good.
+TEST(Refusals, AFailedEvaluationShowsTheFormOfItsMode) {
+    const LanguageFile file = fileOf("fr");
+    User user({}, "fr");
+    const Refused failures[] = {
+        {GraphMode::Function, "XDeg", "errorText2", Ink::Black},
+        {GraphMode::Plane, "XDeg=Y", "errorText3", Ink::Black},
+        {GraphMode::Space, "Z=XDeg", "errorText3", Ink::Black},
+        // The fallback engines do not see an empty side, so it is no blue hint there.
+        {GraphMode::Plane, "=X", "errorText3", Ink::Black},
+    };
+    for (const auto& [mode, keys, message, ink] : failures) {
+        SCOPED_TRACE(keys);
+        user.switchMode(mode);
+        user.enter(keys);
+        expectMessage(user, file[message], ink, file);
+    }
+    // The server sees an empty side as the local engines do.
+    for (const Ink ink : {Ink::Blue, Ink::Black}) {
+        user.tapAt(at::kNoticeClose);
+        user.use(at::kRemoteToggle);
+        user.enter("=X");
+        expectMessage(user, file["errorText3"], ink, file);
+    }
+}
+
+TEST(Refusals, TheServersEngineFailsAsTheDevicesDoes) {
+    const RunningServer server;
+    const LanguageFile file = fileOf("es");
+    User user(servedBy(server), "es");
+    user.use(at::kRemoteToggle);
+    for (const auto& [mode, keys] : {std::pair{GraphMode::Plane, "XDeg=Y"}, {GraphMode::Space, "Z=XDeg"}}) {
+        SCOPED_TRACE(keys);
+        user.switchMode(mode);
+        user.enter(keys);
+        user.network();
+        user.frames(1);
+        expectMessage(user, file["errorText3"], Ink::Black, file);
+    }
+}
+
+}  // namespace
+}  // namespace qx
