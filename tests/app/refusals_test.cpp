@@ -231,5 +231,131 @@ TEST(Refusals, TheServersEngineFailsAsTheDevicesDoes) {
     }
 }
 
+/// A tick in a notice's box: letters inside its border.
+bool isTicked(User& user) {
+    return lettersIn(user, kTickBox.adjusted(8, 8, -8, -8), Ink::Black).black > 20;
+}
+
+/// A notice as a person reads it: its message and Close as in the error box, and its tick box with the label.
+void expectNotice(User& user, const QString& message, QRectF field, bool ticked, const LanguageFile& file) {
+    expectMessage(user, message, Ink::Black, file, field);
+    EXPECT_EQ(textsOnBox(user, kTickLabel), QStringList{file["crossText2a"]});
+    EXPECT_NEAR(placeOf(user, file["crossText2a"]).left(), kTickLabel.left(), 0.5);
+    EXPECT_GT(lettersIn(user, kTickLabel, Ink::Black).black, 50);
+    // The border of the tick box.
+    EXPECT_GT(lettersIn(user, kTickBox, Ink::Black).black, 100);
+    EXPECT_EQ(isTicked(user), ticked);
+}
+
+TEST(Notices, TheImaginaryNoticeComesBackUntilItIsClosedWithItsBoxTicked) {
+    const LanguageFile file = fileOf("it");
+    const QString notice = file["imagTextz"];
+    const QTemporaryDir data;
+    {
+        User user({.dataDir = data.path()}, "it");
+        user.enter("Y=X^.5");
+        expectNotice(user, notice, kMessage, false, file);
+        user.tapAt(at::kNoticeClose);
+        EXPECT_FALSE(showsBox(user));
+
+        // Every evaluation that meets an imaginary number brings it back. Its label takes no tap.
+        user.use(at::kZoomIn);
+        expectNotice(user, notice, kMessage, false, file);
+        user.tapAt(at::kNoticeTick);
+        user.tapAt(kTickLabel.center());
+        EXPECT_TRUE(isTicked(user));
+        user.tapAt(at::kNoticeTick);
+        EXPECT_FALSE(isTicked(user));
+        user.tapAt(at::kNoticeClose);
+        EXPECT_EQ(storedSettings(data)["imagShow"], 0);
+
+        // A tick outlasts Clear, which hides the notice, and counts at the next Close.
+        user.use(at::kZoomIn);
+        user.tapAt(at::kNoticeTick);
+        user.use(at::kClear);
+        EXPECT_FALSE(showsBox(user));
+        EXPECT_EQ(storedSettings(data)["imagShow"], 0);
+        user.enter("Y=X^.5");
+        expectNotice(user, notice, kMessage, true, file);
+        user.tapAt(at::kNoticeClose);
+        EXPECT_EQ(storedSettings(data)["imagShow"], 1);
+        user.use(at::kZoomIn);
+        EXPECT_FALSE(showsBox(user));
+    }
+    User user({.dataDir = data.path()}, "it");
+    user.enter("Y=X^.5");
+    EXPECT_FALSE(finitePoints(user).empty());
+    EXPECT_FALSE(showsBox(user));
+}
+
+TEST(Notices, AnImaginaryNumberInAFailedRunCoversTheErrorUntilItIsClosed) {
+    const LanguageFile file = fileOf("en");
+    User user;
+    user.enter("(-4)^.5+1");
+    expectNotice(user, file["imagTextz"], kMessage, false, file);
+    user.tapAt(at::kNoticeClose);
+    expectMessage(user, file["errorText"], Ink::Black, file);
+    EXPECT_EQ(lettersIn(user, kTickBox, Ink::Black).black, 0);
+}
+
+/// Presses a calculus tool of y = f(x), opening their bar first.
+void pressTool(User& user, CalculusTool tool) {
+    const QPointF first(189, 1053);
+    if (user.sees("∫y'")) user.tapAt(first);
+    user.use(first + QPointF(90 * static_cast<int>(tool), 0));
+}
+
+TEST(Notices, TheCalculusNoticeComesWithTheFirstToolOfEachRunUntilItIsSwitchedOff) {
+    // The notice covers the keypad, and only an English device types.
+    const LanguageFile file = fileOf("en");
+    const QString notice = file["imagText2"];
+    const QTemporaryDir data;
+    const auto startWithAParabola = [&] {
+        auto user = std::make_unique<User>(Options{.dataDir = data.path()});
+        user->switchMode(GraphMode::Function);
+        user->enter("X^2");
+        return user;
+    };
+    {
+        const auto user = startWithAParabola();
+        pressTool(*user, CalculusTool::DerivativeOfY);
+        expectNotice(*user, notice, kCalculusMessage, false, file);
+        // Nothing but its Close puts it away. It covers the keypad, so the keyboard types.
+        user->key(Qt::Key_A, Qt::ControlModifier);
+        user->type("X^3\n");
+        user->frames(User::kSettleFrames);
+        ASSERT_EQ(user->state()["field"], "Y=X^3");
+        user->use(at::kClear);
+        user->switchMode(GraphMode::Plane);
+        expectNotice(*user, notice, kCalculusMessage, false, file);
+
+        // A refusal lies in front of it until it is closed.
+        user->type("=5\n");
+        user->frames(User::kSettleFrames);
+        expectMessage(*user, file["errorText"], Ink::Blue, file);
+        user->tapAt(at::kNoticeClose);
+        expectNotice(*user, notice, kCalculusMessage, false, file);
+        user->tapAt(at::kNoticeClose);
+        EXPECT_FALSE(showsBox(*user));
+
+        user->switchMode(GraphMode::Function);
+        user->enter("X^2");
+        pressTool(*user, CalculusTool::IntegralOfY);
+        EXPECT_FALSE(showsBox(*user));
+    }
+    {
+        const auto user = startWithAParabola();
+        pressTool(*user, CalculusTool::IntegralOfX);
+        expectNotice(*user, notice, kCalculusMessage, false, file);
+        user->tapAt(at::kNoticeTick);
+        expectNotice(*user, notice, kCalculusMessage, true, file);
+        user->tapAt(at::kNoticeClose);
+        EXPECT_EQ(storedSettings(data)["calcShow"], 1);
+    }
+    const auto user = startWithAParabola();
+    pressTool(*user, CalculusTool::DerivativeOfY);
+    EXPECT_FALSE(showsBox(*user));
+}
+
 }  // namespace
 }  // namespace qx
