@@ -288,6 +288,17 @@ TEST(Notices, TheImaginaryNoticeComesBackUntilItIsClosedWithItsBoxTicked) {
     EXPECT_FALSE(showsBox(user));
 }
 
+TEST(Notices, AnEvaluationWithoutImaginaryNumbersPutsTheNoticeAway) {
+    User user;
+    user.enter("Y=X^.5");
+    ASSERT_TRUE(showsBox(user));
+    // The notice covers the keypad, but not the keyboard.
+    user.type("\b\b\b\n");
+    user.frames(User::kSettleFrames);
+    EXPECT_EQ(user.state()["field"], "Y=X");
+    EXPECT_FALSE(showsBox(user));
+}
+
 TEST(Notices, AnImaginaryNumberInAFailedRunCoversTheErrorUntilItIsClosed) {
     const LanguageFile file = fileOf("en");
     User user;
@@ -355,6 +366,159 @@ TEST(Notices, TheCalculusNoticeComesWithTheFirstToolOfEachRunUntilItIsSwitchedOf
     const auto user = startWithAParabola();
     pressTool(*user, CalculusTool::DerivativeOfY);
     EXPECT_FALSE(showsBox(*user));
+}
+
+/// Presses a key of the open keypad at its edge, which the box leaves free.
+void pressEdgeOf(User& user, const QString& caption, bool right) {
+    const QRectF key = user.shownText(caption).box;
+    user.tap({right ? key.right() - 6 : key.left() + 6, key.center().y()});
+    user.frames(User::kSettleFrames);
+}
+
+TEST(Refusals, TheBoxGoesWithTheNextEditClearOrModeAndStaysForAllElse) {
+    using Act = void (*)(User&);
+    const struct {
+        const char* name;
+        Act act;
+        bool stays;
+        const char* field;
+        /// The next key starts afresh, with the view and the level of a new mode.
+        bool startsAfresh;
+    } cases[] = {
+        {"Close", [](User& user) { user.tapAt(at::kNoticeClose); }, false, "Y=|csc|", false},
+        {"a key",
+         [](User& user) {
+             user.openKeypad(), pressEdgeOf(user, "3", true);
+             user.keyIn("4");
+         },
+         false, "34", true},
+        {"a key on the left", [](User& user) { user.openKeypad(), pressEdgeOf(user, "π", false); }, false, "π", true},
+        {"a typed key", [](User& user) { user.type("2"); }, false, "Y=|csc|2", false},
+        {"Clear", [](User& user) { user.use(at::kClear); }, false, "", true},
+        {"a mode switch", [](User& user) { user.switchMode(GraphMode::Space); }, false, "", true},
+        {"a reopened graph",
+         [](User& user) {
+             user.use(at::kDeviceList);
+             for (const ShownText& shown : user.texts()) {
+                 if (shown.text.endsWith("\nX=3")) user.tap(shown.box.center());
+             }
+             user.frames(User::kSettleFrames);
+         },
+         false, "X=3", true},
+        {"a panel", [](User& user) { user.use(at::kAbout), user.use(at::kHelpClose); }, true, "Y=|csc|", false},
+        {"Enter", [](User& user) { user.openKeypad(), pressEdgeOf(user, "Enter", true); }, true, "Y=|csc|", false},
+    };
+    const LanguageFile file = fileOf("en");
+    User user;
+    user.enter("X=3");
+    user.use(at::kSave);
+    for (const auto& [name, act, stays, field, startsAfresh] : cases) {
+        SCOPED_TRACE(name);
+        user.switchMode(GraphMode::Plane);
+        user.setLevel(2);
+        user.use(at::kZoomIn);
+        user.enter("Y=|csc|");
+        act(user);
+        EXPECT_EQ(showsBox(user), stays);
+        if (stays) expectMessage(user, file["errorText8"], Ink::Blue, file);
+        EXPECT_EQ(user.state()["field"], field);
+        EXPECT_EQ(user.shared().view == ViewState(), startsAfresh);
+        EXPECT_EQ(user.shared().accuracy == 5, startsAfresh);
+    }
+}
+
+TEST(Refusals, AKeyPutsAwayTheErrorOfAFailedCalculation) {
+    User user;
+    user.enter("1/0");
+    ASSERT_TRUE(showsBox(user));
+    user.openKeypad();
+    pressEdgeOf(user, "9", true);
+    EXPECT_FALSE(showsBox(user));
+    EXPECT_TRUE(user.state()["errorBox"].isNull());
+}
+
+TEST(Refusals, EachOfSeveralInARowShowsOnlyItsOwnMessage) {
+    const LanguageFile file = fileOf("en");
+    User user;
+    user.enter("Y=*X");
+    const struct {
+        const char* typed;
+        const char* message;
+        Ink ink;
+    } edits[] = {
+        {nullptr, "errorText17", Ink::Blue},  {"\b+\n", "errorText17", Ink::Black},
+        {"=5\n", "errorText", Ink::Blue},     {"1/0\n", "errorText", Ink::Black},
+        {"Y=(X\n", "errorText6", Ink::Black}, {"Y=|X\n", "errorText7", Ink::Black},
+        {"Y=(X\n", "errorText6", Ink::Black},
+    };
+    std::vector<std::pair<QString, QImage>> seen;
+    for (const auto& [typed, message, ink] : edits) {
+        SCOPED_TRACE(typed ? typed : "first");
+        if (typed && typed[0] == '\b') {
+            // From "Y=*X" to "Y=X+".
+            user.key(Qt::Key_Left);
+            user.type("\b");
+            user.key(Qt::Key_End);
+        } else if (typed) {
+            user.key(Qt::Key_A, Qt::ControlModifier);
+        }
+        if (typed) user.type(QString(typed).remove('\b'));
+        user.frames(User::kSettleFrames);
+        expectMessage(user, file[message], ink, file);
+        const QString look = QString(message) + (ink == Ink::Blue ? " in blue" : " in black");
+        const QImage picture = user.picture(kMessage);
+        for (const auto& [before, earlier] : seen)
+            EXPECT_EQ(picture == earlier, look == before) << before.toStdString();
+        seen.emplace_back(look, picture);
+    }
+    user.key(Qt::Key_A, Qt::ControlModifier);
+    user.type("Y=X\n");
+    user.frames(User::kSettleFrames);
+    EXPECT_FALSE(showsBox(user));
+    EXPECT_FALSE(finitePoints(user).empty());
+}
+
+/// Whether the triangle stands at the left end of the field, in its yellow with its orange edge.
+bool showsWarning(User& user) {
+    const QRectF mark(0, 200, 56, 48);
+    const int yellow = countIn(user, mark, [](const QColor& colour) {
+        return colour.red() > 240 && colour.green() > 240 && colour.blue() > 120 && colour.blue() < 180;
+    });
+    const int orange = countIn(user, mark, [](const QColor& colour) {
+        return colour.red() > 240 && colour.green() > 130 && colour.green() < 175 && colour.blue() < 60;
+    });
+    return yellow > 300 && orange > 40;
+}
+
+TEST(Refusals, TheWarningIsAQuickCheckAndEntersRefusalCounts) {
+    const struct {
+        const char* keys;
+        bool warns;
+        bool refused;
+    } cases[] = {
+        {"sin(", true, true},
+        {"sin(X)", false, false},
+        {"Y=X+", true, true},
+        {"Y=|X|+1", true, true},
+        {"Y=|X|", false, false},
+        // Enter draws what the quick check marks, and refuses what it misses.
+        {"sin|X|", true, false},
+        {"Y=X)+(1", false, true},
+        {"=X", false, true},
+    };
+    User user;
+    for (const auto& [keys, warns, refused] : cases) {
+        SCOPED_TRACE(keys);
+        user.switchMode(GraphMode::Plane);
+        user.keyIn(keys);
+        EXPECT_EQ(showsWarning(user), warns);
+        EXPECT_EQ(user.state()["warning"], warns);
+        user.pressEnter();
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(showsBox(user), refused);
+        EXPECT_EQ(finitePoints(user).empty(), refused);
+        EXPECT_EQ(showsWarning(user), warns);
+    }
 }
 
 }  // namespace
