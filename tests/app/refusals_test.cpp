@@ -131,12 +131,13 @@ struct Refused {
     GraphMode mode;
     /// Keyed in through the keypad; in mode y= what follows "Y=".
     const char* keys;
-    /// In the language files; empty for the fixed message of an empty base.
+    /// The key of the message in the language files.
     const char* message;
     Ink ink;
 };
 
-/// One equation for every refusal of the notation, in the order of the checks that find it.
+/// One equation for each refusal of the notation and of a plain calculation. The empty base of a logarithm, which
+/// the keypad alone cannot write, follows them.
 const Refused kRefusals[] = {
     {GraphMode::Plane, "X=Y=1", "errorText4", Ink::Black},
     {GraphMode::Plane, "Y=(X", "errorText6", Ink::Black},
@@ -198,7 +199,7 @@ TEST(Refusals, AFailedEvaluationShowsTheFormOfItsMode) {
         {GraphMode::Function, "XDeg", "errorText2", Ink::Black},
         {GraphMode::Plane, "XDeg=Y", "errorText3", Ink::Black},
         {GraphMode::Space, "Z=XDeg", "errorText3", Ink::Black},
-        // The fallback engines do not see an empty side, so it is no blue hint there.
+        // Once the fallback engines serve, an empty side is told in black.
         {GraphMode::Plane, "=X", "errorText3", Ink::Black},
     };
     for (const auto& [mode, keys, message, ink] : failures) {
@@ -207,7 +208,7 @@ TEST(Refusals, AFailedEvaluationShowsTheFormOfItsMode) {
         user.enter(keys);
         expectMessage(user, file[message], ink, file);
     }
-    // The server sees an empty side as the local engines do.
+    // With the server chosen it is blue again, and black once the fallback engines are back.
     for (const Ink ink : {Ink::Blue, Ink::Black}) {
         user.tapAt(at::kNoticeClose);
         user.use(at::kRemoteToggle);
@@ -382,17 +383,23 @@ TEST(Refusals, TheBoxGoesWithTheNextEditClearOrModeAndStaysForAllElse) {
         Act act;
         bool stays;
         const char* field;
-        /// The next key starts afresh, with the view and the level of a new mode.
+        /// The refused equation is dropped with its view and level.
         bool startsAfresh;
     } cases[] = {
         {"Close", [](User& user) { user.tapAt(at::kNoticeClose); }, false, "Y=|csc|", false},
         {"a key",
          [](User& user) {
-             user.openKeypad(), pressEdgeOf(user, "3", true);
+             user.openKeypad();
+             pressEdgeOf(user, "3", true);
              user.keyIn("4");
          },
          false, "34", true},
-        {"a key on the left", [](User& user) { user.openKeypad(), pressEdgeOf(user, "π", false); }, false, "π", true},
+        {"a key on the left",
+         [](User& user) {
+             user.openKeypad();
+             pressEdgeOf(user, "π", false);
+         },
+         false, "π", true},
         {"a typed key", [](User& user) { user.type("2"); }, false, "Y=|csc|2", false},
         {"Clear", [](User& user) { user.use(at::kClear); }, false, "", true},
         {"a mode switch", [](User& user) { user.switchMode(GraphMode::Space); }, false, "", true},
@@ -405,8 +412,18 @@ TEST(Refusals, TheBoxGoesWithTheNextEditClearOrModeAndStaysForAllElse) {
              user.frames(User::kSettleFrames);
          },
          false, "X=3", true},
-        {"a panel", [](User& user) { user.use(at::kAbout), user.use(at::kHelpClose); }, true, "Y=|csc|", false},
-        {"Enter", [](User& user) { user.openKeypad(), pressEdgeOf(user, "Enter", true); }, true, "Y=|csc|", false},
+        {"a panel",
+         [](User& user) {
+             user.use(at::kAbout);
+             user.use(at::kHelpClose);
+         },
+         true, "Y=|csc|", false},
+        {"Enter",
+         [](User& user) {
+             user.openKeypad();
+             pressEdgeOf(user, "Enter", true);
+         },
+         true, "Y=|csc|", false},
     };
     const LanguageFile file = fileOf("en");
     User user;
@@ -427,6 +444,21 @@ TEST(Refusals, TheBoxGoesWithTheNextEditClearOrModeAndStaysForAllElse) {
     }
 }
 
+TEST(Refusals, AnotherLanguageRetitlesCloseAtOnceAndTheMessageAtTheNextRefusal) {
+    const LanguageFile english = fileOf("en");
+    const LanguageFile german = fileOf("de");
+    User user;
+    user.enter("Y=(X");
+    user.pickLanguage("German");
+    user.use(at::kLanguageTick);
+    // Back up the page by its margin, where nothing answers a tap.
+    user.use({1, kFrame.top()});
+    expectMessage(user, english["errorText6"], Ink::Black, german);
+    user.tapAt(at::kNoticeClose);
+    user.enter("Y=(X");
+    expectMessage(user, german["errorText6"], Ink::Black, german);
+}
+
 TEST(Refusals, AKeyPutsAwayTheErrorOfAFailedCalculation) {
     User user;
     user.enter("1/0");
@@ -438,37 +470,30 @@ TEST(Refusals, AKeyPutsAwayTheErrorOfAFailedCalculation) {
 }
 
 TEST(Refusals, EachOfSeveralInARowShowsOnlyItsOwnMessage) {
-    const LanguageFile file = fileOf("en");
-    User user;
-    user.enter("Y=*X");
     const struct {
         const char* typed;
         const char* message;
         Ink ink;
-    } edits[] = {
-        {nullptr, "errorText17", Ink::Blue},  {"\b+\n", "errorText17", Ink::Black},
-        {"=5\n", "errorText", Ink::Blue},     {"1/0\n", "errorText", Ink::Black},
-        {"Y=(X\n", "errorText6", Ink::Black}, {"Y=|X\n", "errorText7", Ink::Black},
-        {"Y=(X\n", "errorText6", Ink::Black},
+    } refusals[] = {
+        {"Y=*X", "errorText17", Ink::Blue}, {"Y=X+", "errorText17", Ink::Black}, {"=5", "errorText", Ink::Blue},
+        {"1/0", "errorText", Ink::Black},   {"Y=(X", "errorText6", Ink::Black},  {"Y=|X", "errorText7", Ink::Black},
+        {"Y=(X", "errorText6", Ink::Black},
     };
+    const LanguageFile file = fileOf("en");
+    User user;
+    // The same message in the same ink looks the same each time, and unlike any other.
     std::vector<std::pair<QString, QImage>> seen;
-    for (const auto& [typed, message, ink] : edits) {
-        SCOPED_TRACE(typed ? typed : "first");
-        if (typed && typed[0] == '\b') {
-            // From "Y=*X" to "Y=X+".
-            user.key(Qt::Key_Left);
-            user.type("\b");
-            user.key(Qt::Key_End);
-        } else if (typed) {
-            user.key(Qt::Key_A, Qt::ControlModifier);
-        }
-        if (typed) user.type(QString(typed).remove('\b'));
+    for (const auto& [typed, message, ink] : refusals) {
+        SCOPED_TRACE(typed);
+        user.key(Qt::Key_A, Qt::ControlModifier);
+        user.type(QString(typed) + "\n");
         user.frames(User::kSettleFrames);
         expectMessage(user, file[message], ink, file);
         const QString look = QString(message) + (ink == Ink::Blue ? " in blue" : " in black");
         const QImage picture = user.picture(kMessage);
-        for (const auto& [before, earlier] : seen)
+        for (const auto& [before, earlier] : seen) {
             EXPECT_EQ(picture == earlier, look == before) << before.toStdString();
+        }
         seen.emplace_back(look, picture);
     }
     user.key(Qt::Key_A, Qt::ControlModifier);
