@@ -369,8 +369,9 @@ TEST(Notices, TheCalculusNoticeComesWithTheFirstToolOfEachRunUntilItIsSwitchedOf
     EXPECT_FALSE(showsBox(*user));
 }
 
-/// Presses a key of the open keypad at its edge, which the box leaves free.
+/// Opens the keypad and presses a key at its edge, which the box leaves free.
 void pressEdgeOf(User& user, const QString& caption, bool right) {
+    user.openKeypad();
     const QRectF key = user.shownText(caption).box;
     user.tap({right ? key.right() - 6 : key.left() + 6, key.center().y()});
     user.frames(User::kSettleFrames);
@@ -389,17 +390,11 @@ TEST(Refusals, TheBoxGoesWithTheNextEditClearOrModeAndStaysForAllElse) {
         {"Close", [](User& user) { user.tapAt(at::kNoticeClose); }, false, "Y=|csc|", false},
         {"a key",
          [](User& user) {
-             user.openKeypad();
              pressEdgeOf(user, "3", true);
              user.keyIn("4");
          },
          false, "34", true},
-        {"a key on the left",
-         [](User& user) {
-             user.openKeypad();
-             pressEdgeOf(user, "π", false);
-         },
-         false, "π", true},
+        {"a key on the left", [](User& user) { pressEdgeOf(user, "π", false); }, false, "π", true},
         {"a typed key", [](User& user) { user.type("2"); }, false, "Y=|csc|2", false},
         {"Clear", [](User& user) { user.use(at::kClear); }, false, "", true},
         {"a mode switch", [](User& user) { user.switchMode(GraphMode::Space); }, false, "", true},
@@ -418,12 +413,7 @@ TEST(Refusals, TheBoxGoesWithTheNextEditClearOrModeAndStaysForAllElse) {
              user.use(at::kHelpClose);
          },
          true, "Y=|csc|", false},
-        {"Enter",
-         [](User& user) {
-             user.openKeypad();
-             pressEdgeOf(user, "Enter", true);
-         },
-         true, "Y=|csc|", false},
+        {"Enter", [](User& user) { pressEdgeOf(user, "Enter", true); }, true, "Y=|csc|", false},
     };
     const LanguageFile file = fileOf("en");
     User user;
@@ -463,7 +453,6 @@ TEST(Refusals, AKeyPutsAwayTheErrorOfAFailedCalculation) {
     User user;
     user.enter("1/0");
     ASSERT_TRUE(showsBox(user));
-    user.openKeypad();
     pressEdgeOf(user, "9", true);
     EXPECT_FALSE(showsBox(user));
     EXPECT_TRUE(user.state()["errorBox"].isNull());
