@@ -369,6 +369,42 @@ TEST(Notices, TheCalculusNoticeComesWithTheFirstToolOfEachRunUntilItIsSwitchedOf
     EXPECT_FALSE(showsBox(*user));
 }
 
+/// Presses Close and lets it go off its face: it dims meanwhile, or not, and looks as before after.
+void expectCloseFeedback(User& user, bool dims) {
+    const QImage resting = user.picture(kCloseButton);
+    user.press(user.inWindow(at::kNoticeClose));
+    EXPECT_EQ(user.picture(kCloseButton) != resting, dims);
+    user.release({-1, -1});
+    EXPECT_TRUE(user.picture(kCloseButton) == resting);
+    EXPECT_TRUE(showsBox(user));
+}
+
+TEST(Notices, EachCloseDimsWhilePressedUnlessTheCalculatorIsBusyAndClosesAllTheSame) {
+    const RunningServer server;
+    User user(servedBy(server));
+    for (const char* shown : {"=5", "Y=X^.5"}) {
+        SCOPED_TRACE(shown);
+        user.enter(shown);
+        expectCloseFeedback(user, true);
+        user.tapAt(at::kNoticeClose);
+        EXPECT_FALSE(showsBox(user));
+    }
+    user.switchMode(GraphMode::Function);
+    user.enter("X^2");
+    pressTool(user, CalculusTool::DerivativeOfY);
+    expectCloseFeedback(user, true);
+
+    // While the server is asked, the page holds still, but the notice still goes.
+    user.switchMode(GraphMode::Plane);
+    user.use(at::kRemoteToggle);
+    user.type("X=Y\n");
+    ASSERT_EQ(user.state()["moving"], true);
+    expectCloseFeedback(user, false);
+    user.tapAt(at::kNoticeClose);
+    EXPECT_FALSE(showsBox(user));
+    user.network();
+}
+
 /// Opens the keypad and presses a key at its edge, which the box leaves free.
 void pressEdgeOf(User& user, const QString& caption, bool right) {
     user.openKeypad();
