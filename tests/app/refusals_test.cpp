@@ -140,6 +140,9 @@ struct Refused {
 /// the keypad alone cannot write, follows them.
 const Refused kRefusals[] = {
     {GraphMode::Plane, "X=Y=1", "errorText4", Ink::Black},
+    // Reading stops at an operator without its operand, but a second "=" read before it still wins.
+    {GraphMode::Plane, "X=Y=2+", "errorText4", Ink::Black},
+    {GraphMode::Plane, "X+=Y=2", "errorText17", Ink::Black},
     {GraphMode::Plane, "Y=(X", "errorText6", Ink::Black},
     {GraphMode::Plane, "Y=X)+(1", "errorText", Ink::Black},
     {GraphMode::Plane, "Y=|X", "errorText7", Ink::Black},
