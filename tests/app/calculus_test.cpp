@@ -234,6 +234,236 @@ TEST_F(Calculus, EachToolDrawsItsLayerAndTakesTheOneBeforeAway) {
     }
 }
 
+/// What a tool shows: the captions on its button, the labels beside the plot and its first order over y = 2x + 1.
+struct ToolLook {
+    CalculusTool tool;
+    QStringList restingCaption;         ///< From the top down: an integral's two marks, then its caption.
+    std::array<QStringList, 4> labels;  ///< By order in mode y=; mode 2D only has the first.
+    QString functionHeader;             ///< The table's third header in mode y=, before the order.
+    QString planeHeader;
+    QPointF firstOrderOnLine;  ///< A place that no other tool's layer passes.
+};
+
+/// In the order of `CalculusTool`.
+const ToolLook kToolLooks[] = {
+    {DerivativeOfY, {"y'"}, {{{"y'"}, {"y''"}, {"y'''"}, {"y''''"}}}, "y'", "y'", onPlot(-1, 2)},
+    {DerivativeOfX, {"x'"}, {{{"x'"}, {"x''"}, {"x'''"}, {"x''''"}}}, "x'", "x'", onPlot(0.5, -3)},
+    {IntegralOfY,
+     {"∞", "↑", "∫xy"},
+     {{{"∫y", "x→∞"}, {"∫∫y", "x→∞"}, {"∫∫∫y", "x→∞"}, {"∫∫∫∫y", "x→∞"}}},
+     "∫y",
+     "∫ y",
+     onPlot(-2.2, 2.64)},
+    {IntegralOfX,
+     {"∞", "↑", "∫yx"},
+     {{{"∫x", "y→∞"}, {"∫∫x", "y→∞"}, {"∫∫∫x", "y→∞"}, {"∫∫∫∫x", "y→∞"}}},
+     "∫x",
+     "∫ x",
+     onPlot(2.31, -2.2)},
+};
+
+const ToolLook& lookOf(CalculusTool tool) {
+    return kToolLooks[static_cast<int>(tool)];
+}
+
+/// The labels of the layers over x stand right of the plot, those over y below it.
+QRectF labelPlace(bool overX) {
+    return overX ? QRectF(900, 570, 90, 90) : QRectF(378, 1100, 90, 90);
+}
+
+/// Where a tool's button lies once the toggle has opened the row; the toggle lies where the first one does.
+QRectF buttonPlace(CalculusTool tool) {
+    return {144 + 90.0 * static_cast<int>(tool), 1008, 90, 90};
+}
+
+const QRectF kTableHeaders(420, 137, 550, 76);
+constexpr QRgb kScaleButtonColour = 0x5577EE;
+
+/// The plot shows through a button at 0.4, which the resting face does not let through.
+bool looksDimmed(User& user, CalculusTool tool) {
+    return QColor(user.colourAt(buttonPlace(tool).topLeft() + QPointF(8, 8))).red() < 150;
+}
+
+bool isWarning(const QColor& colour) {
+    return colour.red() > 230 && colour.green() > 230 && colour.blue() < 180;
+}
+
+struct On {
+    CalculusTool tool;
+    int order;
+};
+
+/// Everything that the tools show while `on` is the only tool on, or while none is: labels, captions, layers and the
+/// data table's header.
+void expectShown(User& user, std::optional<On> on) {
+    const bool function = user.shared().mode == GraphMode::Function;
+    for (const bool overX : {true, false}) {
+        const bool labelled = on && isOverX(on->tool) == overX;
+        EXPECT_EQ(textsIn(user, labelPlace(overX)),
+                  labelled ? lookOf(on->tool).labels.at(on->order - 1) : QStringList())
+            << (overX ? "right of the plot" : "below the plot");
+    }
+    for (const ToolLook& look : kToolLooks) {
+        SCOPED_TRACE(look.restingCaption.back().toStdString());
+        const bool isOn = on && on->tool == look.tool;
+        EXPECT_EQ(textsIn(user, buttonPlace(look.tool)),
+                  isOn && function ? QStringList{QString::number(on->order)} : look.restingCaption);
+        if (!function) {
+            EXPECT_EQ(looksDimmed(user, look.tool), isOn);
+        }
+        EXPECT_EQ(showsNear(user, look.firstOrderOnLine, isFirstOrder), isOn);
+    }
+    EXPECT_TRUE(showsNear(user, onPlot(-1.5, -2), isInk));
+
+    user.use(at::kData);
+    QString third = "∫x'";
+    if (on) {
+        third = function ? lookOf(on->tool).functionHeader + " " + QString::number(on->order)
+                         : lookOf(on->tool).planeHeader;
+    }
+    EXPECT_EQ(textsIn(user, kTableHeaders), (QStringList{"x", "y", third}));
+    user.use(at::kDataClose);
+}
+
+TEST_F(Calculus, EachToolShowsItsOwnLabelsAndLayerWhicheverToolCameBefore) {
+    // Every tool follows every other once.
+    const CalculusTool circuit[] = {DerivativeOfY, DerivativeOfX, IntegralOfY,  IntegralOfX, DerivativeOfY,
+                                    IntegralOfY,   DerivativeOfX, IntegralOfX,  IntegralOfY, DerivativeOfY,
+                                    IntegralOfX,   DerivativeOfX, DerivativeOfY};
+    for (const GraphMode mode : {GraphMode::Function, GraphMode::Plane}) {
+        SCOPED_TRACE(mode == GraphMode::Function ? "y=" : "2D");
+        user.switchMode(mode);
+        user.enter("Y=2X+1");
+        for (const CalculusTool tool : circuit) {
+            user.useTool(tool);
+            expectShown(user, On{tool, 1});
+        }
+        user.pressEnter();
+        user.frames(User::kSettleFrames);
+        expectShown(user, std::nullopt);
+
+        // In y= each press adds an order up to the fourth, and the next switches the tool off; in 2D the second does.
+        const int lastOrder = mode == GraphMode::Function ? 4 : 1;
+        for (const ToolLook& look : kToolLooks) {
+            for (int order = 1; order <= lastOrder; ++order) {
+                user.useTool(look.tool);
+                expectShown(user, On{look.tool, order});
+            }
+            user.useTool(look.tool);
+            expectShown(user, std::nullopt);
+        }
+    }
+}
+
+TEST_F(Calculus, EachOrderHasAColourOfItsOwnAndTheLowerOrdersStay) {
+    // At x = -2.6 the four derivatives of x⁴/24 lie far apart.
+    const double x = -2.6;
+    const double orders[] = {std::pow(x, 3) / 6, x * x / 2, x, 1};
+    const std::function<bool(const QColor&)> colours[] = {
+        isFirstOrder,
+        [](const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() > 230; },
+        [](const QColor& c) { return c.red() > 180 && c.green() > 90 && c.green() < 160 && c.blue() < 90; },
+        [](const QColor& c) {
+            return c.red() > 110 && c.red() < 170 && c.green() < 60 && c.blue() > 80 && c.blue() < 130;
+        },
+    };
+    plot("X^4/24");
+    for (int shown = 1; shown <= 4; ++shown) {
+        user.useTool(DerivativeOfY);
+        for (int order = 1; order <= 4; ++order) {
+            for (int colour = 1; colour <= 4; ++colour) {
+                EXPECT_EQ(showsNear(user, onPlot(x, orders[order - 1]), colours[colour - 1], 3),
+                          order == colour && order <= shown)
+                    << "order " << order << " in the colour of order " << colour << " with " << shown << " on show";
+            }
+        }
+    }
+}
+
+TEST_F(Calculus, TheToggleOffersTheToolsOfTheModeAndWarnsOfThoseOverYInYEquals) {
+    for (const GraphMode mode : {GraphMode::Function, GraphMode::Plane, GraphMode::Space}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        user.switchMode(mode);
+        if (mode == GraphMode::Space) {
+            EXPECT_FALSE(user.sees("∫y'"));
+            for (const ToolLook& look : kToolLooks) EXPECT_FALSE(user.sees(look.restingCaption.back()));
+            continue;
+        }
+        EXPECT_EQ(textsIn(user, buttonPlace(DerivativeOfY)), QStringList{"∫y'"});
+        for (const CalculusTool tool : {DerivativeOfX, IntegralOfY, IntegralOfX})
+            EXPECT_EQ(textsIn(user, buttonPlace(tool)), QStringList());
+        user.use(buttonPlace(DerivativeOfY).center());
+        for (const ToolLook& look : kToolLooks) {
+            EXPECT_EQ(textsIn(user, buttonPlace(look.tool)), look.restingCaption);
+            const QPointF triangle = buttonPlace(look.tool).topLeft() + QPointF(76, 85);
+            EXPECT_EQ(showsNear(user, triangle, isWarning, 8), mode == GraphMode::Function && !isOverX(look.tool));
+        }
+        for (const bool overX : {true, false}) EXPECT_EQ(textsIn(user, labelPlace(overX)), QStringList());
+        EXPECT_NE(user.colourAt(at::kScaleButton), kScaleButtonColour);
+    }
+}
+
+TEST_F(Calculus, AViewChangeEnterClearAndAModeSwitchSwitchTheToolOffForGood) {
+    const struct {
+        const char* name;
+        void (*act)(User&);
+        bool keepsTheRowAndTheScaleButton;
+    } changes[] = {
+        // There and back, so that the layer would lie where it did.
+        {"zoom",
+         [](User& u) {
+             u.use(at::kZoomIn);
+             u.use(at::kZoomOut);
+         },
+         true},
+        {"pan",
+         [](User& u) {
+             u.use(at::kPanLeft);
+             u.use(at::kPanRight);
+         },
+         true},
+        {"Enter",
+         [](User& u) {
+             u.pressEnter();
+             u.frames(User::kSettleFrames);
+         },
+         true},
+        {"Clear", [](User& u) { u.use(at::kClear); }, false},
+        {"mode switch",
+         [](User& u) {
+             const GraphMode mode = u.shared().mode;
+             u.switchMode(GraphMode::Space);
+             u.switchMode(mode);
+         },
+         false},
+    };
+    for (const GraphMode mode : {GraphMode::Function, GraphMode::Plane}) {
+        user.switchMode(mode);
+        int next = 0;
+        for (const auto& [name, act, keepsTheRowAndTheScaleButton] : changes) {
+            SCOPED_TRACE(name);
+            const CalculusTool tool = kCalculusTools[next++ % 4];
+            user.enter("Y=2X+1");
+            user.useTool(tool);
+            user.useTool(tool);
+            if (mode == GraphMode::Plane) user.useTool(tool);
+            act(user);
+            if (keepsTheRowAndTheScaleButton) {
+                expectShown(user, std::nullopt);
+                EXPECT_EQ(user.colourAt(at::kScaleButton), kScaleButtonColour);
+            } else {
+                EXPECT_EQ(textsIn(user, buttonPlace(DerivativeOfY)), QStringList{"∫y'"});
+                for (const bool overX : {true, false}) EXPECT_EQ(textsIn(user, labelPlace(overX)), QStringList());
+                EXPECT_NE(user.colourAt(at::kScaleButton), kScaleButtonColour);
+                user.enter("Y=2X+1");
+            }
+            // Nothing of the order before is left to count on.
+            user.useTool(tool);
+            expectShown(user, On{tool, 1});
+        }
+    }
+}
+
 TEST_F(Calculus, ACircleHasOneOrderThatAViewChangeRemoves) {
     user.enter("X^2+Y^2=8");
     user.useTool(DerivativeOfY);
