@@ -527,6 +527,93 @@ TEST_F(Calculus, TheSpinnerStopsWhereverTheFingerLiftsAndALargeFactorShiftsNothi
     for (const double x : {0.5, 3.0}) EXPECT_TRUE(showsNear(user, onPlot(x, 99.9 * std::cos(x) / 50), isFirstOrder, 2));
 }
 
+TEST_F(Calculus, TheScalePanelShowsEachStepOfAFactor) {
+    // Spots of the panel's area, of its two factor buttons and of the spinner, clear of their arrows and texts.
+    const QPointF plainArea(633, 548);
+    const QPointF horizontal(283, 856);
+    const QPointF vertical(714, 583);
+    const QPointF spinDown(378, 727);
+    // The part of the panel's area that holds texts.
+    const QRectF area(227, 527, 400, 421);
+    const QPointF belowGraph(0, 1180 - 475);
+    // What shows through at an opacity.
+    const auto over = [](QRgb top, double opacity, QRgb under) {
+        const auto mix = [&](int shift) {
+            return qRound(opacity * (top >> shift & 0xFF) + (1 - opacity) * (under >> shift & 0xFF)) << shift;
+        };
+        return static_cast<QRgb>(mix(16) | mix(8) | mix(0));
+    };
+    const auto expectColour = [&](QPointF place, QRgb expected) {
+        const QColor shown(user.colourAt(place));
+        EXPECT_NEAR(shown.red(), qRed(expected), 3) << place.x() << ", " << place.y();
+        EXPECT_NEAR(shown.green(), qGreen(expected), 3) << place.x() << ", " << place.y();
+        EXPECT_NEAR(shown.blue(), qBlue(expected), 3) << place.x() << ", " << place.y();
+    };
+    constexpr QRgb kArea = 0x88AAFF;
+    constexpr QRgb kButton = 0x0066FF;
+    const struct {
+        CalculusTool tool;
+        QPointF live;
+        QPointF dead;
+        QPointF plain;      ///< Where the tool's first order lies on y = 2x + 1.
+        QPointF stretched;  ///< Where it lies stretched by 0.2.
+    } cases[] = {
+        {DerivativeOfY, vertical, horizontal, onPlot(-1, 2), onPlot(-1, 0.4)},
+        {IntegralOfX, horizontal, vertical, onPlot(2.31, -2.2), onPlot(0.462, -2.2)},
+    };
+    // From 1.0: down in tenths to 0.2 and in hundredths to 0.01, where it stops; up again across a tenth.
+    const struct {
+        bool up;
+        int taps;
+        const char* shown;
+    } spins[] = {{false, 8, "0.2"}, {false, 1, "0.09"}, {false, 8, "0.01"}, {false, 1, "0.01"},
+                 {true, 1, "0.02"}, {true, 8, "0.10"},  {true, 1, "0.1"},   {true, 1, "0.2"}};
+
+    for (const auto& [tool, live, dead, plain, stretched] : cases) {
+        SCOPED_TRACE(lookOf(tool).restingCaption.back().toStdString());
+        plot("2X+1");
+        EXPECT_NE(user.colourAt(at::kScaleButton), kScaleButtonColour);
+        user.useTool(tool);
+        EXPECT_EQ(user.colourAt(at::kScaleButton), kScaleButtonColour);
+        user.use(at::kScaleButton);
+        EXPECT_EQ(textsIn(user, area), (QStringList{"∫", "x'"}));
+        expectColour(plainArea, kArea);
+        expectColour(live, kButton);
+        expectColour(dead, over(kButton, 0.2, kArea));
+
+        user.use(dead);
+        EXPECT_EQ(textsIn(user, area), (QStringList{"∫", "x'"}));
+        user.use(live);
+        EXPECT_EQ(textsIn(user, area), (QStringList{"1.0", "*"}));
+        for (const auto& [up, taps, shown] : spins) {
+            user.use(up ? at::kSpinUp : spinDown, taps);
+            EXPECT_EQ(textsIn(user, area), (QStringList{shown, "*"}));
+        }
+
+        // The panel moves below the graph, and stays there for the next factor.
+        user.use(live);
+        EXPECT_EQ(textsIn(user, area), QStringList());
+        EXPECT_EQ(textsIn(user, area.translated(belowGraph)), (QStringList{"0.2", "*"}));
+        EXPECT_TRUE(showsNear(user, stretched, isFirstOrder));
+        EXPECT_FALSE(showsNear(user, plain, isFirstOrder));
+
+        // A view change puts the panel away and its factor back, and leaves the scale button.
+        user.use(at::kZoomIn);
+        user.use(at::kZoomOut);
+        EXPECT_EQ(textsIn(user, area.translated(belowGraph)), QStringList());
+        EXPECT_EQ(user.colourAt(at::kScaleButton), kScaleButtonColour);
+        user.use(at::kScaleButton);
+        EXPECT_EQ(textsIn(user, area), (QStringList{"∫", "x'"}));
+        expectColour(plainArea, over(0xFFFFFF, 0.8, kArea));
+        user.use(live);
+        EXPECT_EQ(textsIn(user, area), (QStringList{"∫", "x'"}));
+
+        user.switchMode(GraphMode::Plane);
+        EXPECT_NE(user.colourAt(at::kScaleButton), kScaleButtonColour);
+        EXPECT_EQ(textsIn(user, area), QStringList());
+    }
+}
+
 TEST(Spinner, StepsInTenthsAndBelowThoseInHundredths) {
     double factor = 1;
     for (int steps = 0; steps < 9; ++steps) factor = spinDown(factor);
@@ -611,6 +698,98 @@ TEST_F(Table, ListsAndTracesEvenAFewPoints) {
     user.enter("X=99");
     user.use(at::kData);
     EXPECT_EQ(cells(0).join(""), "");
+}
+
+TEST_F(Table, TheThirdColumnHoldsTheValuesOfEachToolInEachMode) {
+    // On y = 2x + 1, summed outward from the y axis and from the x axis.
+    using Value = double (*)(double x, double y);
+    const std::pair<CalculusTool, Value> tools[] = {
+        {DerivativeOfY, [](double, double) { return 2.0; }},
+        {DerivativeOfX, [](double, double) { return 0.5; }},
+        {IntegralOfY, [](double x, double) { return x * x + x; }},
+        {IntegralOfX, [](double, double y) { return ((y - 1) * (y - 1) - 1) / 4; }},
+    };
+    for (const GraphMode mode : {GraphMode::Function, GraphMode::Plane}) {
+        user.switchMode(mode);
+        user.enter("Y=2X+1");
+        for (const auto& [tool, value] : tools) {
+            SCOPED_TRACE(lookOf(tool).restingCaption.back().toStdString() + (mode == GraphMode::Plane ? " in 2D" : ""));
+            user.useTool(tool);
+            user.use(at::kData);
+            user.use(pageButton(2), 2);
+            EXPECT_TRUE(user.sees(QString("3 / %1").arg(user.result().rows.size() / DataGrid::kRows + 1)));
+            for (int row = 0; row < DataGrid::kRows; ++row) {
+                const QStringList texts = cells(row);
+                ASSERT_EQ(texts.size(), 3) << "row " << row;
+                const double x = texts[0].toDouble();
+                const double y = texts[1].toDouble();
+                EXPECT_NEAR(y, 2 * x + 1, 0.02) << "row " << row;
+                EXPECT_NEAR(texts[2].toDouble(), value(x, y), 0.05) << "row " << row << " at x = " << x;
+            }
+            user.use(at::kDataClose);
+        }
+    }
+}
+
+TEST_F(Table, TheLastPageAndItsLastRowCanBeReached) {
+    const struct {
+        GraphMode mode;
+        const char* equation;
+        std::optional<CalculusTool> tool;
+        int presses;
+        bool fillsItsPages = false;
+    } cases[] = {
+        {GraphMode::Function, "X/2", std::nullopt, 0},
+        {GraphMode::Function, "X/2", DerivativeOfY, 4},
+        {GraphMode::Function, "X/2", IntegralOfX, 4},
+        // A stretch of a line whose records fill their pages exactly, and one of a few points.
+        {GraphMode::Plane, "X=.3+0(Y-3.51)^.5", std::nullopt, 0, true},
+        {GraphMode::Plane, "X=.3+0(Y-3.89)^.5", std::nullopt, 0},
+        {GraphMode::Plane, "Y=2X+1", IntegralOfY, 1},
+    };
+    for (const auto& [mode, equation, tool, presses, fillsItsPages] : cases) {
+        SCOPED_TRACE(equation + (tool ? " with " + lookOf(*tool).restingCaption.back().toStdString() : ""));
+        user.switchMode(mode);
+        user.enter(equation);
+        for (int press = 0; press < presses; ++press) user.useTool(*tool);
+        const GraphResult& result = user.result();
+        const int records = static_cast<int>(result.rows.size());
+        const int pages = records / DataGrid::kRows + 1;
+        ASSERT_EQ(records % DataGrid::kRows == 0, fillsItsPages) << records << " records";
+        user.use(at::kData);
+        EXPECT_TRUE(user.sees(QString("1 / %1").arg(pages)));
+        // A tap beyond the last page stays there.
+        for (int page = 1; page <= pages; ++page) user.tapAt(pageButton(2));
+        user.frames(User::kSettleFrames);
+        EXPECT_TRUE(user.sees(QString("%1 / %1").arg(pages)));
+
+        // A page that the records fill exactly is followed by an empty one.
+        if (records % DataGrid::kRows == 0) {
+            EXPECT_EQ(cells(0).join(""), "");
+            user.use(pageButton(1));
+        }
+        const int last = (records - 1) % DataGrid::kRows;
+        const PointIndex index = result.rows.back();
+        const QStringList texts = cells(last);
+        ASSERT_EQ(texts.size(), 3);
+        // In 2D the result's header sorts last.
+        const auto expectCell = [](const QString& text, double value) {
+            if (std::isfinite(value)) {
+                EXPECT_NEAR(text.toDouble(), value, 1e-5 * std::max(1.0, std::abs(value)));
+            } else {
+                EXPECT_EQ(text, std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity"));
+            }
+        };
+        expectCell(texts[0], result.points[index].x);
+        expectCell(texts[1], result.points[index].y);
+        if (tool) {
+            expectCell(texts[2], result.calculusValue(index).value_or(NAN));
+        }
+        if (last + 1 < DataGrid::kRows) {
+            EXPECT_EQ(cells(last + 1).join(""), "");
+        }
+        user.use(at::kDataClose);
+    }
 }
 
 TEST_F(Table, InSpaceItGivesThePrecisionAndTracesARow) {
