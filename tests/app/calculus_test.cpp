@@ -597,6 +597,13 @@ TEST_F(Calculus, TheScalePanelShowsEachStepOfAFactor) {
         EXPECT_TRUE(showsNear(user, stretched, isFirstOrder));
         EXPECT_FALSE(showsNear(user, plain, isFirstOrder));
 
+        // The scale button brings the panel back over the graph with the factor on show, which applies again.
+        user.use(at::kScaleButton);
+        EXPECT_EQ(textsIn(user, area), (QStringList{"0.2", "*"}));
+        user.use(live);
+        EXPECT_EQ(textsIn(user, area.translated(belowGraph)), (QStringList{"0.2", "*"}));
+        EXPECT_TRUE(showsNear(user, stretched, isFirstOrder));
+
         // A view change puts the panel away and its factor back, and leaves the scale button.
         user.use(at::kZoomIn);
         user.use(at::kZoomOut);
@@ -788,6 +795,40 @@ TEST_F(Table, TheLastPageAndItsLastRowCanBeReached) {
         if (last + 1 < DataGrid::kRows) {
             EXPECT_EQ(cells(last + 1).join(""), "");
         }
+        user.use(at::kDataClose);
+    }
+}
+
+TEST_F(Table, TheThirdHeaderFollowsTheModeAndOrdersOnlyIn3D) {
+    // Beside the caption of the first and the third header, on the dark blue of the sorted column or not.
+    const QPointF firstHeader(432, 174);
+    const QPointF thirdHeader(802, 174);
+    const auto isSorted = [&](QPointF header) { return user.colourAt(header) == 0x0000FFU; };
+    const struct {
+        GraphMode mode;
+        const char* equation;
+        std::optional<CalculusTool> tool;
+        const char* header;
+    } cases[] = {
+        {GraphMode::Space, "Z=X", std::nullopt, "z"},      {GraphMode::Plane, "Y=X", IntegralOfX, "∫ x"},
+        {GraphMode::Space, "Z=X", std::nullopt, "z"},      {GraphMode::Plane, "Y=X", std::nullopt, "∫x'"},
+        {GraphMode::Function, "X", DerivativeOfY, "y' 1"},
+    };
+    for (const auto& [mode, equation, tool, header] : cases) {
+        SCOPED_TRACE(header);
+        user.switchMode(mode);
+        user.enter(equation);
+        if (tool) user.useTool(*tool);
+        user.use(at::kData);
+        EXPECT_EQ(textsIn(user, kTableHeaders), (QStringList{"x", "y", header}));
+        user.use(at::kDataClose);
+        user.use(at::kData);
+        user.tapText("x");
+        EXPECT_TRUE(isSorted(firstHeader));
+        EXPECT_FALSE(isSorted(thirdHeader));
+        user.tapText(header);
+        EXPECT_EQ(isSorted(thirdHeader), mode == GraphMode::Space);
+        EXPECT_NE(isSorted(firstHeader), mode == GraphMode::Space);
         user.use(at::kDataClose);
     }
 }
