@@ -308,7 +308,8 @@ void expectShown(User& user, std::optional<On> on) {
         const bool isOn = on && on->tool == look.tool;
         EXPECT_EQ(textsIn(user, buttonPlace(look.tool)),
                   isOn && function ? QStringList{QString::number(on->order)} : look.restingCaption);
-        if (!function) {
+        // In y= the button of the tool that is on keeps the look that the finger left it with.
+        if (!function || !isOn) {
             EXPECT_EQ(looksDimmed(user, look.tool), isOn);
         }
         EXPECT_EQ(showsNear(user, look.firstOrderOnLine, isFirstOrder), isOn);
