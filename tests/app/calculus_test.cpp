@@ -465,6 +465,30 @@ TEST_F(Calculus, AViewChangeEnterClearAndAModeSwitchSwitchTheToolOffForGood) {
     }
 }
 
+TEST(CalculusNotice, OnlyTheFirstPressSinceStartOffersIt) {
+    const std::pair<const char*, QString> languages[] = {
+        {"en", "Results may vary from traditional calculus. (These are numerically calculated values)."},
+        {"de", "Ergebnisse können von der klassischen Analysis abweichen (numerisch berechnete Werte)."},
+    };
+    for (const auto& [language, notice] : languages) {
+        SCOPED_TRACE(language);
+        User user({}, language);
+        user.switchMode(GraphMode::Function);
+        user.enter("X");
+        EXPECT_FALSE(user.sees(notice));
+        user.use(buttonPlace(DerivativeOfY).center());
+        user.use(buttonPlace(IntegralOfY).center());
+        EXPECT_TRUE(user.sees(notice));
+        user.use(at::kNoticeClose);
+        EXPECT_FALSE(user.sees(notice));
+        EXPECT_EQ(textsIn(user, labelPlace(true)), (QStringList{"∫y", "x→∞"}));
+        user.use(buttonPlace(IntegralOfY).center());
+        user.use(buttonPlace(DerivativeOfX).center());
+        EXPECT_FALSE(user.sees(notice));
+        EXPECT_EQ(textsIn(user, labelPlace(false)), QStringList{"x'"});
+    }
+}
+
 TEST_F(Calculus, ACircleHasOneOrderThatAViewChangeRemoves) {
     user.enter("X^2+Y^2=8");
     user.useTool(DerivativeOfY);
