@@ -277,6 +277,12 @@ QRectF buttonPlace(CalculusTool tool) {
 }
 
 const QRectF kTableHeaders(420, 137, 550, 76);
+constexpr QPointF kNextPage(768, 1525);
+
+/// Whether the table's header of a column shows the dark blue of the sort column beside its caption.
+bool isSortedBy(User& user, int column) {
+    return user.colourAt({432 + 183.0 * column, 174}) == 0x0000FFU;
+}
 constexpr QRgb kScaleButtonColour = 0x5577EE;
 
 /// The plot shows through a button at 0.4, which the resting face does not let through.
@@ -323,6 +329,15 @@ void expectShown(User& user, std::optional<On> on) {
                          : lookOf(on->tool).planeHeader;
     }
     EXPECT_EQ(textsIn(user, kTableHeaders), (QStringList{"x", "y", third}));
+    // A tool orders the table by its variable.
+    if (on) {
+        EXPECT_EQ(isSortedBy(user, 0), isOverX(on->tool));
+        EXPECT_EQ(isSortedBy(user, 1), !isOverX(on->tool));
+    }
+    // Each new order starts on the first page in the order of its tool, so the table is left otherwise.
+    EXPECT_TRUE(user.sees(QString("1 / %1").arg(user.result().rows.size() / DataGrid::kRows + 1)));
+    user.use(kNextPage);
+    if (on) user.tapText(isOverX(on->tool) ? "y" : "x");
     user.use(at::kDataClose);
 }
 
@@ -353,6 +368,10 @@ TEST_F(Calculus, EachToolShowsItsOwnLabelsAndLayerWhicheverToolCameBefore) {
             user.useTool(look.tool);
             expectShown(user, std::nullopt);
         }
+        // From a tool at its third press to another.
+        for (int press = 0; press < 3; ++press) user.useTool(DerivativeOfX);
+        user.useTool(IntegralOfY);
+        expectShown(user, On{IntegralOfY, 1});
     }
 }
 
@@ -825,10 +844,6 @@ TEST_F(Table, TheLastPageAndItsLastRowCanBeReached) {
 }
 
 TEST_F(Table, TheThirdHeaderFollowsTheModeAndOrdersOnlyIn3D) {
-    // Beside the caption of the first and the third header, on the dark blue of the sorted column or not.
-    const QPointF firstHeader(432, 174);
-    const QPointF thirdHeader(802, 174);
-    const auto isSorted = [&](QPointF header) { return user.colourAt(header) == 0x0000FFU; };
     const struct {
         GraphMode mode;
         const char* equation;
@@ -849,11 +864,11 @@ TEST_F(Table, TheThirdHeaderFollowsTheModeAndOrdersOnlyIn3D) {
         user.use(at::kDataClose);
         user.use(at::kData);
         user.tapText("x");
-        EXPECT_TRUE(isSorted(firstHeader));
-        EXPECT_FALSE(isSorted(thirdHeader));
+        EXPECT_TRUE(isSortedBy(user, 0));
+        EXPECT_FALSE(isSortedBy(user, 2));
         user.tapText(header);
-        EXPECT_EQ(isSorted(thirdHeader), mode == GraphMode::Space);
-        EXPECT_NE(isSorted(firstHeader), mode == GraphMode::Space);
+        EXPECT_EQ(isSortedBy(user, 2), mode == GraphMode::Space);
+        EXPECT_NE(isSortedBy(user, 0), mode == GraphMode::Space);
         user.use(at::kDataClose);
     }
 }
