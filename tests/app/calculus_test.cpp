@@ -659,6 +659,13 @@ TEST_F(Calculus, TheScalePanelShowsEachStepOfAFactor) {
         user.use(live);
         EXPECT_EQ(textsIn(user, area), (QStringList{"∫", "x'"}));
 
+        // The next layer starts unstretched, with the spinner at 1.0.
+        user.useTool(tool);
+        EXPECT_TRUE(showsNear(user, plain, isFirstOrder));
+        user.use(at::kScaleButton);
+        user.use(live);
+        EXPECT_EQ(textsIn(user, area), (QStringList{"1.0", "*"}));
+
         user.switchMode(GraphMode::Plane);
         EXPECT_NE(user.colourAt(at::kScaleButton), kScaleButtonColour);
         EXPECT_EQ(textsIn(user, area), QStringList());
@@ -861,6 +868,8 @@ TEST_F(Table, TheThirdHeaderFollowsTheModeAndOrdersOnlyIn3D) {
         if (tool) user.useTool(*tool);
         user.use(at::kData);
         EXPECT_EQ(textsIn(user, kTableHeaders), (QStringList{"x", "y", header}));
+        // The precision stands above the table in 2D and 3D only.
+        EXPECT_EQ(user.sees("Potential Error"), mode != GraphMode::Function);
         user.use(at::kDataClose);
         user.use(at::kData);
         user.tapText("x");
