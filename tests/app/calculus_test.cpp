@@ -484,6 +484,34 @@ TEST_F(Calculus, AViewChangeEnterClearAndAModeSwitchSwitchTheToolOffForGood) {
     }
 }
 
+TEST_F(Calculus, InTwoDimensionsAPressShowsItsToolAtOnceAndAQuickSecondPressTakesItBack) {
+    user.switchMode(GraphMode::Plane);
+    user.enter("Y=2X+1");
+    user.useTool(DerivativeOfY);
+    user.pressEnter();
+    user.frames(User::kSettleFrames);
+    const QPointF integral = buttonPlace(IntegralOfX).center();
+    user.tapAt(integral);
+    user.frames(1);
+    EXPECT_EQ(textsIn(user, labelPlace(false)), (QStringList{"∫x", "y→∞"}));
+    EXPECT_TRUE(looksDimmed(user, IntegralOfX));
+    EXPECT_FALSE(showsNear(user, lookOf(IntegralOfX).firstOrderOnLine, isFirstOrder));
+    user.tapAt(integral);
+    user.frames(User::kSettleFrames);
+    expectShown(user, std::nullopt);
+
+    // A quick press of another tool takes the first one's place.
+    user.tapAt(integral);
+    user.frames(1);
+    user.tapAt(buttonPlace(DerivativeOfY).center());
+    user.frames(1);
+    EXPECT_EQ(textsIn(user, labelPlace(false)), QStringList());
+    EXPECT_EQ(textsIn(user, labelPlace(true)), QStringList{"y'"});
+    EXPECT_FALSE(looksDimmed(user, IntegralOfX));
+    user.frames(User::kSettleFrames);
+    expectShown(user, On{DerivativeOfY, 1});
+}
+
 TEST(CalculusNotice, OnlyTheFirstPressSinceStartOffersIt) {
     const std::pair<const char*, QString> languages[] = {
         {"en", "Results may vary from traditional calculus. (These are numerically calculated values)."},
