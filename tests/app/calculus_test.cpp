@@ -283,6 +283,7 @@ constexpr QPointF kNextPage(768, 1525);
 bool isSortedBy(User& user, int column) {
     return user.colourAt({432 + 183.0 * column, 174}) == 0x0000FFU;
 }
+
 constexpr QRgb kScaleButtonColour = 0x5577EE;
 
 /// The plot shows through a button at 0.4, which the resting face does not let through.
