@@ -234,6 +234,309 @@ TEST_F(Calculus, EachToolDrawsItsLayerAndTakesTheOneBeforeAway) {
     }
 }
 
+/// What a tool shows: the captions on its button, the labels beside the plot and its first order over y = 2x + 1.
+struct ToolLook {
+    CalculusTool tool;
+    QStringList restingCaption;         ///< From the top down: an integral's two marks, then its caption.
+    std::array<QStringList, 4> labels;  ///< By order in mode y=; mode 2D only has the first.
+    QString functionHeader;             ///< The table's third header in mode y=, before the order.
+    QString planeHeader;
+    QPointF firstOrderOnLine;  ///< A place that no other tool's layer passes.
+};
+
+/// In the order of `CalculusTool`.
+const ToolLook kToolLooks[] = {
+    {DerivativeOfY, {"y'"}, {{{"y'"}, {"y''"}, {"y'''"}, {"y''''"}}}, "y'", "y'", onPlot(-1, 2)},
+    {DerivativeOfX, {"x'"}, {{{"x'"}, {"x''"}, {"x'''"}, {"x''''"}}}, "x'", "x'", onPlot(0.5, -3)},
+    {IntegralOfY,
+     {"∞", "↑", "∫xy"},
+     {{{"∫y", "x→∞"}, {"∫∫y", "x→∞"}, {"∫∫∫y", "x→∞"}, {"∫∫∫∫y", "x→∞"}}},
+     "∫y",
+     "∫ y",
+     onPlot(-2.2, 2.64)},
+    {IntegralOfX,
+     {"∞", "↑", "∫yx"},
+     {{{"∫x", "y→∞"}, {"∫∫x", "y→∞"}, {"∫∫∫x", "y→∞"}, {"∫∫∫∫x", "y→∞"}}},
+     "∫x",
+     "∫ x",
+     onPlot(2.31, -2.2)},
+};
+
+const ToolLook& lookOf(CalculusTool tool) {
+    return kToolLooks[static_cast<int>(tool)];
+}
+
+/// The labels of the layers over x stand right of the plot, those over y below it.
+QRectF labelPlace(bool overX) {
+    return overX ? QRectF(900, 570, 90, 90) : QRectF(378, 1100, 90, 90);
+}
+
+/// Where a tool's button lies once the toggle has opened the row; the toggle lies where the first one does.
+QRectF buttonPlace(CalculusTool tool) {
+    return {144 + 90.0 * static_cast<int>(tool), 1008, 90, 90};
+}
+
+const QRectF kTableHeaders(420, 137, 550, 76);
+constexpr QPointF kNextPage(768, 1525);
+
+/// Whether the table's header of a column shows the dark blue of the sort column beside its caption.
+bool isSortedBy(User& user, int column) {
+    return user.colourAt({432 + 183.0 * column, 174}) == 0x0000FFU;
+}
+
+constexpr QRgb kScaleButtonColour = 0x5577EE;
+
+/// The plot shows through a button at 0.4, which the resting face does not let through.
+bool looksDimmed(User& user, CalculusTool tool) {
+    return QColor(user.colourAt(buttonPlace(tool).topLeft() + QPointF(8, 8))).red() < 150;
+}
+
+bool isWarning(const QColor& colour) {
+    return colour.red() > 230 && colour.green() > 230 && colour.blue() < 180;
+}
+
+struct On {
+    CalculusTool tool;
+    int order;
+};
+
+/// Everything that the tools show while `on` is the only tool on, or while none is: labels, captions, layers and the
+/// data table's header.
+void expectShown(User& user, std::optional<On> on) {
+    const bool function = user.shared().mode == GraphMode::Function;
+    for (const bool overX : {true, false}) {
+        const bool labelled = on && isOverX(on->tool) == overX;
+        EXPECT_EQ(textsIn(user, labelPlace(overX)),
+                  labelled ? lookOf(on->tool).labels.at(on->order - 1) : QStringList())
+            << (overX ? "right of the plot" : "below the plot");
+    }
+    for (const ToolLook& look : kToolLooks) {
+        SCOPED_TRACE(look.restingCaption.back().toStdString());
+        const bool isOn = on && on->tool == look.tool;
+        EXPECT_EQ(textsIn(user, buttonPlace(look.tool)),
+                  isOn && function ? QStringList{QString::number(on->order)} : look.restingCaption);
+        // In y= the button of the tool that is on keeps the look that the finger left it with.
+        if (!function || !isOn) {
+            EXPECT_EQ(looksDimmed(user, look.tool), isOn);
+        }
+        EXPECT_EQ(showsNear(user, look.firstOrderOnLine, isFirstOrder), isOn);
+    }
+    EXPECT_TRUE(showsNear(user, onPlot(-1.5, -2), isInk));
+
+    user.use(at::kData);
+    QString third = "∫x'";
+    if (on) {
+        third = function ? lookOf(on->tool).functionHeader + " " + QString::number(on->order)
+                         : lookOf(on->tool).planeHeader;
+    }
+    EXPECT_EQ(textsIn(user, kTableHeaders), (QStringList{"x", "y", third}));
+    // A tool orders the table by its variable.
+    if (on) {
+        EXPECT_EQ(isSortedBy(user, 0), isOverX(on->tool));
+        EXPECT_EQ(isSortedBy(user, 1), !isOverX(on->tool));
+    }
+    // Each new order starts on the first page in the order of its tool, so the table is left otherwise.
+    EXPECT_TRUE(user.sees(QString("1 / %1").arg(user.result().rows.size() / DataGrid::kRows + 1)));
+    user.use(kNextPage);
+    if (on) user.tapText(isOverX(on->tool) ? "y" : "x");
+    user.use(at::kDataClose);
+}
+
+TEST_F(Calculus, EachToolShowsItsOwnLabelsAndLayerWhicheverToolCameBefore) {
+    // Every tool follows every other once.
+    const CalculusTool circuit[] = {DerivativeOfY, DerivativeOfX, IntegralOfY,  IntegralOfX, DerivativeOfY,
+                                    IntegralOfY,   DerivativeOfX, IntegralOfX,  IntegralOfY, DerivativeOfY,
+                                    IntegralOfX,   DerivativeOfX, DerivativeOfY};
+    for (const GraphMode mode : {GraphMode::Function, GraphMode::Plane}) {
+        SCOPED_TRACE(mode == GraphMode::Function ? "y=" : "2D");
+        user.switchMode(mode);
+        user.enter("Y=2X+1");
+        for (const CalculusTool tool : circuit) {
+            user.useTool(tool);
+            expectShown(user, On{tool, 1});
+        }
+        user.pressEnter();
+        user.frames(User::kSettleFrames);
+        expectShown(user, std::nullopt);
+
+        // In y= each press adds an order up to the fourth, and the next switches the tool off; in 2D the second does.
+        const int lastOrder = mode == GraphMode::Function ? 4 : 1;
+        for (const ToolLook& look : kToolLooks) {
+            for (int order = 1; order <= lastOrder; ++order) {
+                user.useTool(look.tool);
+                expectShown(user, On{look.tool, order});
+            }
+            user.useTool(look.tool);
+            expectShown(user, std::nullopt);
+        }
+        // From a tool at its third press to another.
+        for (int press = 0; press < 3; ++press) user.useTool(DerivativeOfX);
+        user.useTool(IntegralOfY);
+        expectShown(user, On{IntegralOfY, 1});
+    }
+}
+
+TEST_F(Calculus, EachOrderHasAColourOfItsOwnAndTheLowerOrdersStay) {
+    // At x = -2.6 the four derivatives of x⁴/24 lie far apart.
+    const double x = -2.6;
+    const double orders[] = {std::pow(x, 3) / 6, x * x / 2, x, 1};
+    const std::function<bool(const QColor&)> colours[] = {
+        isFirstOrder,
+        [](const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() > 230; },
+        [](const QColor& c) { return c.red() > 180 && c.green() > 90 && c.green() < 160 && c.blue() < 90; },
+        [](const QColor& c) {
+            return c.red() > 110 && c.red() < 170 && c.green() < 60 && c.blue() > 80 && c.blue() < 130;
+        },
+    };
+    plot("X^4/24");
+    for (int shown = 1; shown <= 4; ++shown) {
+        user.useTool(DerivativeOfY);
+        for (int order = 1; order <= 4; ++order) {
+            for (int colour = 1; colour <= 4; ++colour) {
+                EXPECT_EQ(showsNear(user, onPlot(x, orders[order - 1]), colours[colour - 1], 3),
+                          order == colour && order <= shown)
+                    << "order " << order << " in the colour of order " << colour << " with " << shown << " on show";
+            }
+        }
+    }
+}
+
+TEST_F(Calculus, TheToggleOffersTheToolsOfTheModeAndWarnsOfThoseOverYInYEquals) {
+    for (const GraphMode mode : {GraphMode::Function, GraphMode::Plane, GraphMode::Space}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        user.switchMode(mode);
+        if (mode == GraphMode::Space) {
+            EXPECT_FALSE(user.sees("∫y'"));
+            for (const ToolLook& look : kToolLooks) EXPECT_FALSE(user.sees(look.restingCaption.back()));
+            continue;
+        }
+        EXPECT_EQ(textsIn(user, buttonPlace(DerivativeOfY)), QStringList{"∫y'"});
+        for (const CalculusTool tool : {DerivativeOfX, IntegralOfY, IntegralOfX})
+            EXPECT_EQ(textsIn(user, buttonPlace(tool)), QStringList());
+        user.use(buttonPlace(DerivativeOfY).center());
+        for (const ToolLook& look : kToolLooks) {
+            EXPECT_EQ(textsIn(user, buttonPlace(look.tool)), look.restingCaption);
+            const QPointF triangle = buttonPlace(look.tool).topLeft() + QPointF(76, 85);
+            EXPECT_EQ(showsNear(user, triangle, isWarning, 8), mode == GraphMode::Function && !isOverX(look.tool));
+        }
+        for (const bool overX : {true, false}) EXPECT_EQ(textsIn(user, labelPlace(overX)), QStringList());
+        EXPECT_NE(user.colourAt(at::kScaleButton), kScaleButtonColour);
+    }
+}
+
+TEST_F(Calculus, AViewChangeEnterClearAndAModeSwitchSwitchTheToolOffForGood) {
+    const struct {
+        const char* name;
+        void (*act)(User&);
+        bool keepsTheRowAndTheScaleButton;
+    } changes[] = {
+        // There and back, so that the layer would lie where it did.
+        {"zoom",
+         [](User& u) {
+             u.use(at::kZoomIn);
+             u.use(at::kZoomOut);
+         },
+         true},
+        {"pan",
+         [](User& u) {
+             u.use(at::kPanLeft);
+             u.use(at::kPanRight);
+         },
+         true},
+        {"Enter",
+         [](User& u) {
+             u.pressEnter();
+             u.frames(User::kSettleFrames);
+         },
+         true},
+        {"Clear", [](User& u) { u.use(at::kClear); }, false},
+        {"mode switch",
+         [](User& u) {
+             const GraphMode mode = u.shared().mode;
+             u.switchMode(GraphMode::Space);
+             u.switchMode(mode);
+         },
+         false},
+    };
+    for (const GraphMode mode : {GraphMode::Function, GraphMode::Plane}) {
+        user.switchMode(mode);
+        int next = 0;
+        for (const auto& [name, act, keepsTheRowAndTheScaleButton] : changes) {
+            SCOPED_TRACE(name);
+            const CalculusTool tool = kCalculusTools[next++ % 4];
+            user.enter("Y=2X+1");
+            user.useTool(tool);
+            user.useTool(tool);
+            if (mode == GraphMode::Plane) user.useTool(tool);
+            act(user);
+            if (keepsTheRowAndTheScaleButton) {
+                expectShown(user, std::nullopt);
+                EXPECT_EQ(user.colourAt(at::kScaleButton), kScaleButtonColour);
+            } else {
+                EXPECT_EQ(textsIn(user, buttonPlace(DerivativeOfY)), QStringList{"∫y'"});
+                for (const bool overX : {true, false}) EXPECT_EQ(textsIn(user, labelPlace(overX)), QStringList());
+                EXPECT_NE(user.colourAt(at::kScaleButton), kScaleButtonColour);
+                user.enter("Y=2X+1");
+            }
+            // Nothing of the order before is left to count on.
+            user.useTool(tool);
+            expectShown(user, On{tool, 1});
+        }
+    }
+}
+
+TEST_F(Calculus, InTwoDimensionsAPressShowsItsToolAtOnceAndAQuickSecondPressTakesItBack) {
+    user.switchMode(GraphMode::Plane);
+    user.enter("Y=2X+1");
+    user.useTool(DerivativeOfY);
+    user.pressEnter();
+    user.frames(User::kSettleFrames);
+    const QPointF integral = buttonPlace(IntegralOfX).center();
+    user.tapAt(integral);
+    user.frames(1);
+    EXPECT_EQ(textsIn(user, labelPlace(false)), (QStringList{"∫x", "y→∞"}));
+    EXPECT_TRUE(looksDimmed(user, IntegralOfX));
+    EXPECT_FALSE(showsNear(user, lookOf(IntegralOfX).firstOrderOnLine, isFirstOrder));
+    user.tapAt(integral);
+    user.frames(User::kSettleFrames);
+    expectShown(user, std::nullopt);
+
+    // A quick press of another tool takes the first one's place.
+    user.tapAt(integral);
+    user.frames(1);
+    user.tapAt(buttonPlace(DerivativeOfY).center());
+    user.frames(1);
+    EXPECT_EQ(textsIn(user, labelPlace(false)), QStringList());
+    EXPECT_EQ(textsIn(user, labelPlace(true)), QStringList{"y'"});
+    EXPECT_FALSE(looksDimmed(user, IntegralOfX));
+    user.frames(User::kSettleFrames);
+    expectShown(user, On{DerivativeOfY, 1});
+}
+
+TEST(CalculusNotice, OnlyTheFirstPressSinceStartOffersIt) {
+    const std::pair<const char*, QString> languages[] = {
+        {"en", "Results may vary from traditional calculus. (These are numerically calculated values)."},
+        {"de", "Ergebnisse können von der klassischen Analysis abweichen (numerisch berechnete Werte)."},
+    };
+    for (const auto& [language, notice] : languages) {
+        SCOPED_TRACE(language);
+        User user({}, language);
+        user.switchMode(GraphMode::Function);
+        user.enter("X");
+        EXPECT_FALSE(user.sees(notice));
+        user.use(buttonPlace(DerivativeOfY).center());
+        user.use(buttonPlace(IntegralOfY).center());
+        EXPECT_TRUE(user.sees(notice));
+        user.use(at::kNoticeClose);
+        EXPECT_FALSE(user.sees(notice));
+        EXPECT_EQ(textsIn(user, labelPlace(true)), (QStringList{"∫y", "x→∞"}));
+        user.use(buttonPlace(IntegralOfY).center());
+        user.use(buttonPlace(DerivativeOfX).center());
+        EXPECT_FALSE(user.sees(notice));
+        EXPECT_EQ(textsIn(user, labelPlace(false)), QStringList{"x'"});
+    }
+}
+
 TEST_F(Calculus, ACircleHasOneOrderThatAViewChangeRemoves) {
     user.enter("X^2+Y^2=8");
     user.useTool(DerivativeOfY);
@@ -295,6 +598,107 @@ TEST_F(Calculus, TheSpinnerStopsWhereverTheFingerLiftsAndALargeFactorShiftsNothi
     EXPECT_TRUE(user.sees("99.9"));
     user.use(at::kVerticalFactor);
     for (const double x : {0.5, 3.0}) EXPECT_TRUE(showsNear(user, onPlot(x, 99.9 * std::cos(x) / 50), isFirstOrder, 2));
+}
+
+TEST_F(Calculus, TheScalePanelShowsEachStepOfAFactor) {
+    // Spots of the panel's area, of its two factor buttons and of the spinner, clear of their arrows and texts.
+    const QPointF plainArea(633, 548);
+    const QPointF horizontal(283, 856);
+    const QPointF vertical(714, 583);
+    const QPointF spinDown(378, 727);
+    // The part of the panel's area that holds texts.
+    const QRectF area(227, 527, 400, 421);
+    const QPointF belowGraph(0, 1180 - 475);
+    // What shows through at an opacity.
+    const auto over = [](QRgb top, double opacity, QRgb under) {
+        const auto mix = [&](int shift) {
+            return qRound(opacity * (top >> shift & 0xFF) + (1 - opacity) * (under >> shift & 0xFF)) << shift;
+        };
+        return static_cast<QRgb>(mix(16) | mix(8) | mix(0));
+    };
+    const auto expectColour = [&](QPointF place, QRgb expected) {
+        const QColor shown(user.colourAt(place));
+        EXPECT_NEAR(shown.red(), qRed(expected), 3) << place.x() << ", " << place.y();
+        EXPECT_NEAR(shown.green(), qGreen(expected), 3) << place.x() << ", " << place.y();
+        EXPECT_NEAR(shown.blue(), qBlue(expected), 3) << place.x() << ", " << place.y();
+    };
+    constexpr QRgb kArea = 0x88AAFF;
+    constexpr QRgb kButton = 0x0066FF;
+    const struct {
+        CalculusTool tool;
+        QPointF live;
+        QPointF dead;
+        QPointF plain;      ///< Where the tool's first order lies on y = 2x + 1.
+        QPointF stretched;  ///< Where it lies stretched by 0.2.
+    } cases[] = {
+        {DerivativeOfY, vertical, horizontal, onPlot(-1, 2), onPlot(-1, 0.4)},
+        {IntegralOfX, horizontal, vertical, onPlot(2.31, -2.2), onPlot(0.462, -2.2)},
+    };
+    // From 1.0: down in tenths to 0.2 and in hundredths to 0.01, where it stops; up again across a tenth.
+    const struct {
+        bool up;
+        int taps;
+        const char* shown;
+    } spins[] = {{false, 8, "0.2"}, {false, 1, "0.09"}, {false, 8, "0.01"}, {false, 1, "0.01"},
+                 {true, 1, "0.02"}, {true, 8, "0.10"},  {true, 1, "0.1"},   {true, 1, "0.2"}};
+
+    for (const auto& [tool, live, dead, plain, stretched] : cases) {
+        SCOPED_TRACE(lookOf(tool).restingCaption.back().toStdString());
+        plot("2X+1");
+        EXPECT_NE(user.colourAt(at::kScaleButton), kScaleButtonColour);
+        user.useTool(tool);
+        EXPECT_EQ(user.colourAt(at::kScaleButton), kScaleButtonColour);
+        user.use(at::kScaleButton);
+        EXPECT_EQ(textsIn(user, area), (QStringList{"∫", "x'"}));
+        expectColour(plainArea, kArea);
+        expectColour(live, kButton);
+        expectColour(dead, over(kButton, 0.2, kArea));
+
+        user.use(dead);
+        EXPECT_EQ(textsIn(user, area), (QStringList{"∫", "x'"}));
+        user.use(live);
+        EXPECT_EQ(textsIn(user, area), (QStringList{"1.0", "*"}));
+        for (const auto& [up, taps, shown] : spins) {
+            user.use(up ? at::kSpinUp : spinDown, taps);
+            EXPECT_EQ(textsIn(user, area), (QStringList{shown, "*"}));
+        }
+
+        // The panel moves below the graph, and stays there for the next factor.
+        user.use(live);
+        EXPECT_EQ(textsIn(user, area), QStringList());
+        EXPECT_EQ(textsIn(user, area.translated(belowGraph)), (QStringList{"0.2", "*"}));
+        EXPECT_TRUE(showsNear(user, stretched, isFirstOrder));
+        EXPECT_FALSE(showsNear(user, plain, isFirstOrder));
+
+        // The scale button brings the panel back over the graph with the factor on show, which applies again.
+        user.use(at::kScaleButton);
+        EXPECT_EQ(textsIn(user, area), (QStringList{"0.2", "*"}));
+        user.use(live);
+        EXPECT_EQ(textsIn(user, area.translated(belowGraph)), (QStringList{"0.2", "*"}));
+        EXPECT_TRUE(showsNear(user, stretched, isFirstOrder));
+
+        // A view change puts the panel away and its factor back, and leaves the scale button.
+        user.use(at::kZoomIn);
+        user.use(at::kZoomOut);
+        EXPECT_EQ(textsIn(user, area.translated(belowGraph)), QStringList());
+        EXPECT_EQ(user.colourAt(at::kScaleButton), kScaleButtonColour);
+        user.use(at::kScaleButton);
+        EXPECT_EQ(textsIn(user, area), (QStringList{"∫", "x'"}));
+        expectColour(plainArea, over(0xFFFFFF, 0.8, kArea));
+        user.use(live);
+        EXPECT_EQ(textsIn(user, area), (QStringList{"∫", "x'"}));
+
+        // The next layer starts unstretched, with the spinner at 1.0.
+        user.useTool(tool);
+        EXPECT_TRUE(showsNear(user, plain, isFirstOrder));
+        user.use(at::kScaleButton);
+        user.use(live);
+        EXPECT_EQ(textsIn(user, area), (QStringList{"1.0", "*"}));
+
+        user.switchMode(GraphMode::Plane);
+        EXPECT_NE(user.colourAt(at::kScaleButton), kScaleButtonColour);
+        EXPECT_EQ(textsIn(user, area), QStringList());
+    }
 }
 
 TEST(Spinner, StepsInTenthsAndBelowThoseInHundredths) {
@@ -381,6 +785,130 @@ TEST_F(Table, ListsAndTracesEvenAFewPoints) {
     user.enter("X=99");
     user.use(at::kData);
     EXPECT_EQ(cells(0).join(""), "");
+}
+
+TEST_F(Table, TheThirdColumnHoldsTheValuesOfEachToolInEachMode) {
+    // On y = 2x + 1, summed outward from the y axis and from the x axis.
+    using Value = double (*)(double x, double y);
+    const std::pair<CalculusTool, Value> tools[] = {
+        {DerivativeOfY, [](double, double) { return 2.0; }},
+        {DerivativeOfX, [](double, double) { return 0.5; }},
+        {IntegralOfY, [](double x, double) { return x * x + x; }},
+        {IntegralOfX, [](double, double y) { return ((y - 1) * (y - 1) - 1) / 4; }},
+    };
+    for (const GraphMode mode : {GraphMode::Function, GraphMode::Plane}) {
+        user.switchMode(mode);
+        user.enter("Y=2X+1");
+        for (const auto& [tool, value] : tools) {
+            SCOPED_TRACE(lookOf(tool).restingCaption.back().toStdString() + (mode == GraphMode::Plane ? " in 2D" : ""));
+            user.useTool(tool);
+            user.use(at::kData);
+            user.use(pageButton(2), 2);
+            EXPECT_TRUE(user.sees(QString("3 / %1").arg(user.result().rows.size() / DataGrid::kRows + 1)));
+            for (int row = 0; row < DataGrid::kRows; ++row) {
+                const QStringList texts = cells(row);
+                ASSERT_EQ(texts.size(), 3) << "row " << row;
+                const double x = texts[0].toDouble();
+                const double y = texts[1].toDouble();
+                EXPECT_NEAR(y, 2 * x + 1, 0.02) << "row " << row;
+                EXPECT_NEAR(texts[2].toDouble(), value(x, y), 0.05) << "row " << row << " at x = " << x;
+            }
+            user.use(at::kDataClose);
+        }
+    }
+}
+
+TEST_F(Table, TheLastPageAndItsLastRowCanBeReached) {
+    const struct {
+        GraphMode mode;
+        const char* equation;
+        std::optional<CalculusTool> tool;
+        int presses;
+        bool fillsItsPages = false;
+    } cases[] = {
+        {GraphMode::Function, "X/2", std::nullopt, 0},
+        {GraphMode::Function, "X/2", DerivativeOfY, 4},
+        {GraphMode::Function, "X/2", IntegralOfX, 4},
+        // A stretch of a line whose records fill their pages exactly, and one of a few points.
+        {GraphMode::Plane, "X=.3+0(Y-3.51)^.5", std::nullopt, 0, true},
+        {GraphMode::Plane, "X=.3+0(Y-3.89)^.5", std::nullopt, 0},
+        {GraphMode::Plane, "Y=2X+1", IntegralOfY, 1},
+    };
+    for (const auto& [mode, equation, tool, presses, fillsItsPages] : cases) {
+        SCOPED_TRACE(equation + (tool ? " with " + lookOf(*tool).restingCaption.back().toStdString() : ""));
+        user.switchMode(mode);
+        user.enter(equation);
+        for (int press = 0; press < presses; ++press) user.useTool(*tool);
+        const GraphResult& result = user.result();
+        const int records = static_cast<int>(result.rows.size());
+        const int pages = records / DataGrid::kRows + 1;
+        ASSERT_EQ(records % DataGrid::kRows == 0, fillsItsPages) << records << " records";
+        user.use(at::kData);
+        EXPECT_TRUE(user.sees(QString("1 / %1").arg(pages)));
+        // A tap beyond the last page stays there.
+        for (int page = 1; page <= pages; ++page) user.tapAt(pageButton(2));
+        user.frames(User::kSettleFrames);
+        EXPECT_TRUE(user.sees(QString("%1 / %1").arg(pages)));
+
+        // A page that the records fill exactly is followed by an empty one.
+        if (records % DataGrid::kRows == 0) {
+            EXPECT_EQ(cells(0).join(""), "");
+            user.use(pageButton(1));
+        }
+        const int last = (records - 1) % DataGrid::kRows;
+        const PointIndex index = result.rows.back();
+        const QStringList texts = cells(last);
+        ASSERT_EQ(texts.size(), 3);
+        // In 2D the result's header sorts last.
+        const auto expectCell = [](const QString& text, double value) {
+            if (std::isfinite(value)) {
+                EXPECT_NEAR(text.toDouble(), value, 1e-5 * std::max(1.0, std::abs(value)));
+            } else {
+                EXPECT_EQ(text, std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity"));
+            }
+        };
+        expectCell(texts[0], result.points[index].x);
+        expectCell(texts[1], result.points[index].y);
+        if (tool) {
+            expectCell(texts[2], result.calculusValue(index).value_or(NAN));
+        }
+        if (last + 1 < DataGrid::kRows) {
+            EXPECT_EQ(cells(last + 1).join(""), "");
+        }
+        user.use(at::kDataClose);
+    }
+}
+
+TEST_F(Table, TheThirdHeaderFollowsTheModeAndOrdersOnlyIn3D) {
+    const struct {
+        GraphMode mode;
+        const char* equation;
+        std::optional<CalculusTool> tool;
+        const char* header;
+    } cases[] = {
+        {GraphMode::Space, "Z=X", std::nullopt, "z"},      {GraphMode::Plane, "Y=X", IntegralOfX, "∫ x"},
+        {GraphMode::Space, "Z=X", std::nullopt, "z"},      {GraphMode::Plane, "Y=X", std::nullopt, "∫x'"},
+        {GraphMode::Function, "X", DerivativeOfY, "y' 1"},
+    };
+    for (const auto& [mode, equation, tool, header] : cases) {
+        SCOPED_TRACE(header);
+        user.switchMode(mode);
+        user.enter(equation);
+        if (tool) user.useTool(*tool);
+        user.use(at::kData);
+        EXPECT_EQ(textsIn(user, kTableHeaders), (QStringList{"x", "y", header}));
+        // The precision stands above the table in 2D and 3D only.
+        EXPECT_EQ(user.sees("Potential Error"), mode != GraphMode::Function);
+        user.use(at::kDataClose);
+        user.use(at::kData);
+        user.tapText("x");
+        EXPECT_TRUE(isSortedBy(user, 0));
+        EXPECT_FALSE(isSortedBy(user, 2));
+        user.tapText(header);
+        EXPECT_EQ(isSortedBy(user, 2), mode == GraphMode::Space);
+        EXPECT_NE(isSortedBy(user, 0), mode == GraphMode::Space);
+        user.use(at::kDataClose);
+    }
 }
 
 TEST_F(Table, InSpaceItGivesThePrecisionAndTracesARow) {

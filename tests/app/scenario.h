@@ -64,7 +64,8 @@ int countIn(User& user, QRectF area, Predicate like) {
 }
 
 /// The texts that have their middle in a rectangle of the page, from the top down and from left to right.
-/// Those beneath the open data table do not count.
+/// Texts at one place are all listed, in the order in which they are drawn. Those beneath the open data table do not
+/// count.
 inline QStringList textsIn(const User& user, QRectF area) {
     const Node* table = user.app().dataPanel.parts().sheet;
     const auto isCovered = [table](const Node* node) {
@@ -72,11 +73,11 @@ inline QStringList textsIn(const User& user, QRectF area) {
         return table->visible() && !node;
     };
     const QRectF inWindow(user.inWindow(area.topLeft()), user.inWindow(area.bottomRight()));
-    std::map<std::pair<int, int>, QString> byPlace;
+    std::multimap<std::pair<int, int>, QString> byPlace;
     for (const ShownText& shown : user.texts()) {
         const QPointF middle = shown.box.center();
         if (inWindow.contains(middle) && !isCovered(shown.field))
-            byPlace[{qRound(middle.y()), qRound(middle.x())}] = shown.text;
+            byPlace.emplace(std::pair{qRound(middle.y()), qRound(middle.x())}, shown.text);
     }
     QStringList texts;
     for (const auto& [place, text] : byPlace) texts << text;
