@@ -219,6 +219,7 @@ const LayerCase kLayers[] = {
     {"curve", GraphMode::Function, 5, "1.1", kOnStamps, Pick::Darkest, 1.5, Over::Page, 0x000000, 0.8},
     {"curve of a fine level", GraphMode::Plane, 3, "Y=1.1", kOnStamps, Pick::Darkest, 1.5, Over::Page, 0, 0.8},
     {"dots of a coarse level", GraphMode::Plane, 5, "Y=1.1", kOnLine, Pick::Darkest, 1.5, Over::Plot, 0, 0.8},
+    {"dots of level 4", GraphMode::Plane, 4, "Y=1.1", kOnLine, Pick::Darkest, 1.5, Over::Plot, 0, 0.8},
     {"region", GraphMode::Plane, 5, "Y<=1.1", onPlot(-3, -1.8), Pick::Darkest, 10, Over::Page, 0x141414, 0.8},
     {"region of level 3", GraphMode::Plane, 3, "Y<=1.1", onPlot(-3, -1.8), Pick::Darkest, 10, Over::Page, 0x141414,
      0.8},
