@@ -94,11 +94,20 @@ void expectTabOf(User& user, GraphMode mode) {
     }
 }
 
+/// The level at whose stop the slider shows its knob, by the blue of its face.
+int levelOfKnob(User& user) {
+    constexpr double kStops[] = {2, 35, 70, 105, 140};
+    const auto isFace = [](const QColor& colour) { return colour.red() < 50 && colour.blue() > 240; };
+    const auto faceAt = [&](double stop) { return countIn(user, {5 + 2.5 * stop, 1465, 80, 80}, isFace); };
+    return static_cast<int>(std::ranges::max_element(kStops, {}, faceAt) - kStops) + 1;
+}
+
 void expectShows(User& user, const SavedGraph& graph) {
     EXPECT_EQ(user.shared().mode, graph.mode);
     expectTabOf(user, graph.mode);
     EXPECT_EQ(user.state()["field"], graph.field);
     EXPECT_EQ(user.state()["level"], graph.level);
+    EXPECT_EQ(levelOfKnob(user), graph.level);
     if (graph.mode == GraphMode::Space) {
         expectRanges(user, graph.centre, graph.reach);
     } else {
@@ -108,19 +117,26 @@ void expectShows(User& user, const SavedGraph& graph) {
     EXPECT_FALSE(graph.shows(user, graph.missed));
 }
 
+/// The name that an upload of this equation ends with.
+QString uploadName(const QString& equation) {
+    return "_" + QString(equation).replace('/', 'D') + ".xml";
+}
+
 TEST(Reopening, AGraphComesBackInItsModeAndWindowWithNothingOfTheOneBefore) {
+    const RunningServer server;
     const QTemporaryDir data;
     {
-        User saver({.dataDir = data.path()});
+        User saver(servedBy(server, {.dataDir = data.path()}));
         for (const SavedGraph& graph : kGraphs) {
             saver.switchMode(graph.mode);
             saver.setLevel(graph.level);
             saver.enter(graph.equation);
             for (const QPointF button : graph.buttons) saver.use(button);
             saver.tapAt(at::kSave);
+            saver.network();
         }
     }
-    User user({.dataDir = data.path()});
+    User user(servedBy(server, {.dataDir = data.path()}));
     // Each mode after each other one.
     for (const int index : {0, 2, 1, 0, 1, 2}) {
         const SavedGraph& graph = kGraphs[index];
@@ -133,12 +149,13 @@ TEST(Reopening, AGraphComesBackInItsModeAndWindowWithNothingOfTheOneBefore) {
                 EXPECT_FALSE(other.shows(user, other.drawn)) << other.field;
             }
         }
+        // The uploaded copy goes to the browser, and the graph on show stays.
+        user.use(at::kUploadedList);
+        tapRow(user, rows(user).at(2 + index));
+        const QString name = QUrl(user.state()["opened"].toArray().last().toString()).fileName();
+        EXPECT_TRUE(name.endsWith(uploadName(graph.field))) << name.toStdString();
+        EXPECT_EQ(user.state()["field"], graph.field);
     }
-}
-
-/// The name that an upload of this equation ends with.
-QString uploadName(const QString& equation) {
-    return "_" + QString(equation).replace('/', 'D') + ".xml";
 }
 
 TEST(Reopening, TheLastRowOfALongListIsReachedAndOpensTheLastGraph) {
