@@ -110,8 +110,13 @@ void expectShows(User& user, const SavedGraph& graph) {
     EXPECT_EQ(levelOfKnob(user), graph.level);
     if (graph.mode == GraphMode::Space) {
         expectRanges(user, graph.centre, graph.reach);
+        // The axes pass through the origin, here the centre of the box.
+        EXPECT_TRUE(showsNear(user, inBox({-0.9, 0, 0}), isBox));
+        EXPECT_TRUE(showsNear(user, inBox({0, -0.9, 0}), isBox));
     } else {
-        expectLabels(user, {{graph.centre.x, graph.centre.y}, {graph.reach.x, graph.reach.y}});
+        const Shown window{{graph.centre.x, graph.centre.y}, {graph.reach.x, graph.reach.y}};
+        expectLabels(user, window);
+        expectAxes(user, window);
     }
     EXPECT_TRUE(graph.shows(user, graph.drawn));
     EXPECT_FALSE(graph.shows(user, graph.missed));

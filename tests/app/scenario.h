@@ -83,6 +83,20 @@ inline QStringList textsIn(const User& user, QRectF area) {
     return texts;
 }
 
+/// Darker than any grid line.
+inline bool isInk(const QColor& colour) {
+    return colour.blue() < 90 && colour.red() < 60;
+}
+
+inline bool isTrace(const QColor& colour) {
+    return colour.red() > 180 && colour.green() < 130;
+}
+
+/// The yellow of a calculus tool's first order.
+inline bool isFirstOrder(const QColor& colour) {
+    return colour.red() > 180 && colour.green() > 170 && colour.blue() < 110;
+}
+
 /// Every label names the grid line that it stands at.
 inline void expectLabels(const User& user, const Shown& shown) {
     const QStringList alongTop = textsIn(user, {160, 250, 760, 110});
@@ -106,23 +120,24 @@ inline void expectRanges(const User& user, Vec3 centre, Vec3 reach) {
     }
 }
 
+inline void expectAxes(User& user, const Shown& shown) {
+    const QPointF origin = shown.place(0, 0);
+    // Midway between two grid lines, and clear of the curves of these tests.
+    EXPECT_TRUE(showsNear(user, {origin.x(), 396}, isInk, 0));
+    EXPECT_TRUE(showsNear(user, {162, origin.y()}, isInk, 0));
+    // The grid stays where it is.
+    const auto blueAt = [&](QPointF place) { return qBlue(user.colourAt(place)); };
+    EXPECT_LT(std::max(blueAt({216, 396}), blueAt({198, 414})), blueAt({198, 396}) - 40);
+}
+
+/// The greys of the box and the axes of 3D; the background has no red.
+inline bool isBox(const QColor& colour) {
+    return colour.red() >= 85 && colour.red() == colour.blue();
+}
+
 /// The greys of a surface in 3D; the box is lighter, and the background has no red.
 inline bool isSurface(const QColor& colour) {
     return colour.red() < 85 && colour.red() == colour.blue();
-}
-
-/// Darker than any grid line.
-inline bool isInk(const QColor& colour) {
-    return colour.blue() < 90 && colour.red() < 60;
-}
-
-inline bool isTrace(const QColor& colour) {
-    return colour.red() > 180 && colour.green() < 130;
-}
-
-/// The yellow of a calculus tool's first order.
-inline bool isFirstOrder(const QColor& colour) {
-    return colour.red() > 180 && colour.green() > 170 && colour.blue() < 110;
 }
 
 inline QString settingsFile(const QTemporaryDir& folder) {

@@ -12,21 +12,6 @@ using std::numbers::sqrt2;
 /// In page units: how far the picture may be from the truth.
 constexpr int kTolerance = 2;
 
-void expectAxes(User& user, const Shown& shown) {
-    const QPointF origin = shown.place(0, 0);
-    // Midway between two grid lines, and clear of the curves of these tests.
-    EXPECT_TRUE(showsNear(user, {origin.x(), 396}, isInk, 0));
-    EXPECT_TRUE(showsNear(user, {162, origin.y()}, isInk, 0));
-    // The grid stays where it is.
-    const auto blueAt = [&](QPointF place) { return qBlue(user.colourAt(place)); };
-    EXPECT_LT(std::max(blueAt({216, 396}), blueAt({198, 414})), blueAt({198, 396}) - 40);
-}
-
-/// The greys of the box and the axes; the background has no red.
-bool isBox(const QColor& colour) {
-    return colour.red() >= 85 && colour.red() == colour.blue();
-}
-
 struct ButtonCase {
     const char* name;
     QPointF button;
