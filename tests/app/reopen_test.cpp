@@ -231,5 +231,23 @@ TEST(Reopening, AListEmptiedFromItsEndShowsNoRowAndOpensNothing) {
     EXPECT_EQ(rows(user).size(), 1U);
 }
 
+TEST(Reopening, ASurfaceComesBackUnturned) {
+    User user;
+    user.switchMode(GraphMode::Space);
+    user.setLevel(1);
+    user.enter("(X-1)^2+(Y-2)^2+Z^2=.2");
+    // A quarter of a right angle about the vertical.
+    user.press(user.inWindow({500, 800}));
+    for (int moves = 0; moves < 24; ++moves) user.move(user.inWindow({625, 800}));
+    user.release({-1, -1});
+    user.frames(1);
+    ASSERT_TRUE(showsNear(user, inBox({0.5, -0.25, 0}), isSurface));
+    user.tapAt(at::kSave);
+    user.use(at::kDeviceList);
+    tapRow(user, rows(user).at(2));
+    EXPECT_TRUE(showsNear(user, inBox({0.25, 0.5, 0}), isSurface));
+    EXPECT_FALSE(showsNear(user, inBox({0.5, -0.25, 0}), isSurface));
+}
+
 }  // namespace
 }  // namespace qx
