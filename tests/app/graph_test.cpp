@@ -308,7 +308,12 @@ TEST(Graph, SpaceIsShadedByDepth) {
         {"nearest surface", "Z=2.5", inBox({0.3, 0.3, 0.625}), Pick::At, QColor(1, 1, 1)},
     };
     User user;
+    const QPointF tickLabel(540, 270);
+    ASSERT_EQ(user.colourAt(tickLabel), 0x00DDDDU);
     user.switchMode(GraphMode::Space);
+    // The labels of the plane reach above the picture, and are gone with the rest of the plane: the page shows
+    // there as it does beside them.
+    expectColour(user.colourAt(tickLabel), user.colourAt({150, 270}), "where a tick label was");
     for (const auto& [layer, equation, place, way, expected] : cases) {
         if (*equation) user.enter(equation);
         // The picture is neither blended nor scaled smoothly.
