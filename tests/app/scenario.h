@@ -120,12 +120,12 @@ inline void expectRanges(const User& user, Vec3 centre, Vec3 reach) {
     }
 }
 
+/// The axes of the plot cross at the world origin of the window shown, and the grid stays where it is.
 inline void expectAxes(User& user, const Shown& shown) {
     const QPointF origin = shown.place(0, 0);
     // Midway between two grid lines, and clear of the curves of these tests.
     EXPECT_TRUE(showsNear(user, {origin.x(), 396}, isInk, 0));
     EXPECT_TRUE(showsNear(user, {162, origin.y()}, isInk, 0));
-    // The grid stays where it is.
     const auto blueAt = [&](QPointF place) { return qBlue(user.colourAt(place)); };
     EXPECT_LT(std::max(blueAt({216, 396}), blueAt({198, 414})), blueAt({198, 396}) - 40);
 }
