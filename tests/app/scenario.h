@@ -98,6 +98,49 @@ inline bool isFirstOrder(const QColor& colour) {
     return colour.red() > 180 && colour.green() > 170 && colour.blue() < 110;
 }
 
+/// Every label names the grid line that it stands at.
+inline void expectLabels(const User& user, const Shown& shown) {
+    const QStringList alongTop = textsIn(user, {160, 250, 760, 110});
+    const QStringList downLeft = textsIn(user, {20, 360, 110, 750});
+    ASSERT_EQ(alongTop.size(), 21);
+    ASSERT_EQ(downLeft.size(), 21);
+    for (int line = 0; line < 21; ++line) {
+        const QPointF named = shown.place(alongTop[line].toDouble(), downLeft[line].toDouble());
+        EXPECT_NEAR(named.x(), 180 + 36 * line, 1) << alongTop[line].toStdString();
+        EXPECT_NEAR(named.y(), 378 + 36 * line, 1) << downLeft[line].toStdString();
+    }
+}
+
+/// The box of the 3D view as its ranges give it: the lowest and highest x, then y, then z.
+inline void expectRanges(const User& user, Vec3 centre, Vec3 reach) {
+    const QStringList ranges = textsIn(user, {160, 290, 400, 230});
+    ASSERT_EQ(ranges.size(), 6);
+    int next = 0;
+    for (const auto axis : {&Vec3::x, &Vec3::y, &Vec3::z}) {
+        for (const int end : {-1, 1}) EXPECT_NEAR(ranges[next++].toDouble(), centre.*axis + end * reach.*axis, 2e-3);
+    }
+}
+
+/// The axes of the plot cross at the world origin of the window shown, and the grid stays where it is.
+inline void expectAxes(User& user, const Shown& shown) {
+    const QPointF origin = shown.place(0, 0);
+    // Midway between two grid lines, and clear of the curves of these tests.
+    EXPECT_TRUE(showsNear(user, {origin.x(), 396}, isInk, 0));
+    EXPECT_TRUE(showsNear(user, {162, origin.y()}, isInk, 0));
+    const auto blueAt = [&](QPointF place) { return qBlue(user.colourAt(place)); };
+    EXPECT_LT(std::max(blueAt({216, 396}), blueAt({198, 414})), blueAt({198, 396}) - 40);
+}
+
+/// The greys of the box and the axes of 3D; the background has no red.
+inline bool isBox(const QColor& colour) {
+    return colour.red() >= 85 && colour.red() == colour.blue();
+}
+
+/// The greys of a surface in 3D; the box is lighter, and the background has no red.
+inline bool isSurface(const QColor& colour) {
+    return colour.red() < 85 && colour.red() == colour.blue();
+}
+
 inline QString settingsFile(const QTemporaryDir& folder) {
     return folder.filePath("Android1.json");
 }

@@ -12,48 +12,6 @@ using std::numbers::sqrt2;
 /// In page units: how far the picture may be from the truth.
 constexpr int kTolerance = 2;
 
-/// Every label names the grid line that it stands at.
-void expectLabels(const User& user, const Shown& shown) {
-    const QStringList alongTop = textsIn(user, {160, 250, 760, 110});
-    const QStringList downLeft = textsIn(user, {20, 360, 110, 750});
-    ASSERT_EQ(alongTop.size(), 21);
-    ASSERT_EQ(downLeft.size(), 21);
-    for (int line = 0; line < 21; ++line) {
-        const QPointF named = shown.place(alongTop[line].toDouble(), downLeft[line].toDouble());
-        EXPECT_NEAR(named.x(), 180 + 36 * line, 1) << alongTop[line].toStdString();
-        EXPECT_NEAR(named.y(), 378 + 36 * line, 1) << downLeft[line].toStdString();
-    }
-}
-
-void expectAxes(User& user, const Shown& shown) {
-    const QPointF origin = shown.place(0, 0);
-    // Midway between two grid lines, and clear of the curves of these tests.
-    EXPECT_TRUE(showsNear(user, {origin.x(), 396}, isInk, 0));
-    EXPECT_TRUE(showsNear(user, {162, origin.y()}, isInk, 0));
-    // The grid stays where it is.
-    const auto blueAt = [&](QPointF place) { return qBlue(user.colourAt(place)); };
-    EXPECT_LT(std::max(blueAt({216, 396}), blueAt({198, 414})), blueAt({198, 396}) - 40);
-}
-
-/// The box of the 3D view as its ranges give it: the lowest and highest x, then y, then z.
-void expectRanges(const User& user, Vec3 centre, Vec3 reach) {
-    const QStringList ranges = textsIn(user, {160, 290, 400, 230});
-    ASSERT_EQ(ranges.size(), 6);
-    int next = 0;
-    for (const auto axis : {&Vec3::x, &Vec3::y, &Vec3::z}) {
-        for (const int end : {-1, 1}) EXPECT_NEAR(ranges[next++].toDouble(), centre.*axis + end * reach.*axis, 2e-3);
-    }
-}
-
-/// The greys of the box and the axes; a surface is darker, and the background has no red.
-bool isBox(const QColor& colour) {
-    return colour.red() >= 85 && colour.red() == colour.blue();
-}
-
-bool isSurface(const QColor& colour) {
-    return colour.red() < 85 && colour.red() == colour.blue();
-}
-
 struct ButtonCase {
     const char* name;
     QPointF button;

@@ -1,0 +1,253 @@
+// What a saved graph shows when it is reopened from a list, and how the lists show their last rows and none.
+
+#include "app/scenario.h"
+#include "support/served.h"
+
+namespace qx {
+namespace {
+
+constexpr QRgb kRowColour = 0x005588;
+
+/// The rows of the open list on show, from the top down.
+std::vector<ShownText> rows(const User& user) {
+    std::vector<ShownText> shown = user.texts();
+    std::erase_if(shown, [](const ShownText& text) { return !text.text.contains('\n'); });
+    std::ranges::sort(shown, {}, [](const ShownText& text) { return text.box.top(); });
+    return shown;
+}
+
+void tapRow(User& user, const ShownText& row) {
+    user.tap(row.box.center());
+    user.frames(User::kSettleFrames);
+}
+
+/// Scrolls the open list as far up as it goes.
+void scrollToTheEnd(User& user) {
+    user.drag({500, 1900}, {0, -1800});
+    user.frames(User::kSettleFrames);
+}
+
+struct SavedGraph {
+    GraphMode mode;
+    int level;
+    const char* equation;  ///< As keyed in; in mode y=, what follows "Y=".
+    const char* field;
+    std::vector<QPointF> buttons;
+    Vec3 centre;
+    Vec3 reach;
+    Vec3 drawn;   ///< A point of the graph.
+    Vec3 missed;  ///< A point of the window that is not.
+
+    QPointF place(Vec3 point) const {
+        if (mode != GraphMode::Space) return Shown{{centre.x, centre.y}, {reach.x, reach.y}}.place(point.x, point.y);
+        return inBox({(point.x - centre.x) / reach.x, (point.y - centre.y) / reach.y, (point.z - centre.z) / reach.z});
+    }
+
+    bool shows(User& user, Vec3 point) const {
+        return mode == GraphMode::Space ? showsNear(user, place(point), isSurface)
+                                        : showsNear(user, place(point), isInk);
+    }
+};
+
+const double kHalfReach = 4 / std::numbers::sqrt2;
+const double kDoubleReach = 4 * std::numbers::sqrt2;
+const SavedGraph kGraphs[] = {
+    {GraphMode::Function,
+     2,
+     "X^2/2",
+     "Y=X^2/2",
+     {at::kPanRight, at::kZoomIn},
+     {-2, 0, 0},
+     {kHalfReach, kHalfReach, 4},
+     {-1.5, 1.125, 0},
+     {-1.5, -1.125, 0}},
+    {GraphMode::Plane,
+     4,
+     "(X-1)^2+(Y+3)^2<=1",
+     "(X-1)^2+(Y+3)^2<=1",
+     {at::kPanUp},
+     {0, -2, 0},
+     {4, 4, 4},
+     {1, -3, 0},
+     {1, -1.5, 0}},
+    {GraphMode::Space,
+     3,
+     "X^2+Y^2+Z^2=4",
+     "X^2+Y^2+Z^2=4",
+     {at::kZoomOut},
+     {},
+     {kDoubleReach, kDoubleReach, kDoubleReach},
+     {-1.2, 1.2, std::sqrt(4 - 2 * 1.44)},
+     {-3.4, 3.4, 0}},
+};
+
+/// The tab of the mode on show is the one dimmed.
+void expectTabOf(User& user, GraphMode mode) {
+    const auto brightness = [&](GraphMode tab) {
+        const QColor colour(user.colourAt(at::tab(tab) - QPointF(150, 0)));
+        return colour.red() + colour.green() + colour.blue();
+    };
+    for (const GraphMode other : {GraphMode::Function, GraphMode::Plane, GraphMode::Space}) {
+        if (other != mode) {
+            EXPECT_LT(brightness(mode), brightness(other) - 30);
+        }
+    }
+}
+
+/// The level at whose stop the slider shows its knob, by the blue of its face.
+int levelOfKnob(User& user) {
+    constexpr double kStops[] = {2, 35, 70, 105, 140};
+    const auto isFace = [](const QColor& colour) { return colour.red() < 50 && colour.blue() > 240; };
+    const auto faceAt = [&](double stop) { return countIn(user, {5 + 2.5 * stop, 1465, 80, 80}, isFace); };
+    return static_cast<int>(std::ranges::max_element(kStops, {}, faceAt) - kStops) + 1;
+}
+
+void expectShows(User& user, const SavedGraph& graph) {
+    EXPECT_EQ(user.shared().mode, graph.mode);
+    expectTabOf(user, graph.mode);
+    EXPECT_EQ(user.state()["field"], graph.field);
+    EXPECT_EQ(user.state()["level"], graph.level);
+    EXPECT_EQ(levelOfKnob(user), graph.level);
+    if (graph.mode == GraphMode::Space) {
+        expectRanges(user, graph.centre, graph.reach);
+        // The axes pass through the origin, here the centre of the box.
+        EXPECT_TRUE(showsNear(user, inBox({-0.9, 0, 0}), isBox));
+        EXPECT_TRUE(showsNear(user, inBox({0, -0.9, 0}), isBox));
+    } else {
+        const Shown window{{graph.centre.x, graph.centre.y}, {graph.reach.x, graph.reach.y}};
+        expectLabels(user, window);
+        expectAxes(user, window);
+    }
+    EXPECT_TRUE(graph.shows(user, graph.drawn));
+    EXPECT_FALSE(graph.shows(user, graph.missed));
+}
+
+/// The name that an upload of this equation ends with.
+QString uploadName(const QString& equation) {
+    return "_" + QString(equation).replace('/', 'D') + ".xml";
+}
+
+TEST(Reopening, AGraphComesBackInItsModeAndWindowWithNothingOfTheOneBefore) {
+    const RunningServer server;
+    const QTemporaryDir data;
+    {
+        User saver(servedBy(server, {.dataDir = data.path()}));
+        for (const SavedGraph& graph : kGraphs) {
+            saver.switchMode(graph.mode);
+            saver.setLevel(graph.level);
+            saver.enter(graph.equation);
+            for (const QPointF button : graph.buttons) saver.use(button);
+            saver.tapAt(at::kSave);
+            saver.network();
+        }
+    }
+    User user(servedBy(server, {.dataDir = data.path()}));
+    // Each mode after each other one.
+    for (const int index : {0, 2, 1, 0, 1, 2}) {
+        const SavedGraph& graph = kGraphs[index];
+        SCOPED_TRACE(graph.field);
+        user.use(at::kDeviceList);
+        tapRow(user, rows(user).at(2 + index));
+        expectShows(user, graph);
+        for (const SavedGraph& other : kGraphs) {
+            if (&other != &graph) {
+                EXPECT_FALSE(other.shows(user, other.drawn)) << other.field;
+            }
+        }
+        // The uploaded copy goes to the browser, and the graph on show stays.
+        user.use(at::kUploadedList);
+        tapRow(user, rows(user).at(2 + index));
+        const QString name = QUrl(user.state()["opened"].toArray().last().toString()).fileName();
+        EXPECT_TRUE(name.endsWith(uploadName(graph.field))) << name.toStdString();
+        EXPECT_EQ(user.state()["field"], graph.field);
+    }
+}
+
+TEST(Reopening, TheLastRowOfALongListIsReachedAndOpensTheLastGraph) {
+    constexpr int kSaves = 19;
+    const RunningServer server;
+    User user(servedBy(server));
+    user.switchMode(GraphMode::Plane);
+    const auto equation = [](int save) { return QString("X=%1/5").arg(save); };
+    for (int save = 1; save <= kSaves; ++save) {
+        user.use(at::kClear);
+        user.type(equation(save) + "\n");
+        user.tapAt(at::kSave);
+        user.network();
+    }
+    user.enter("Y=X");
+    const double windowBottom = user.stage().size().height();
+    for (const QPointF list : {at::kDeviceList, at::kUploadedList}) {
+        user.use(list);
+        ASSERT_EQ(rows(user).size(), 2U + kSaves);
+        EXPECT_GT(rows(user).back().box.top(), windowBottom);
+        scrollToTheEnd(user);
+        const ShownText last = rows(user).back();
+        EXPECT_EQ(last.text.section('\n', 1), equation(kSaves));
+        EXPECT_NEAR(last.box.bottom(), windowBottom, 1);
+        tapRow(user, last);
+        EXPECT_EQ(user.state()["panel"], 0);
+    }
+    // The device's copy is drawn again, and the uploaded one is opened in the browser.
+    EXPECT_EQ(user.state()["field"], equation(kSaves));
+    EXPECT_TRUE(showsNear(user, onPlot(kSaves / 5.0, 1), isInk));
+    EXPECT_FALSE(showsNear(user, onPlot(1, 1), isInk));
+    const QString name = QUrl(user.state()["opened"].toArray().last().toString()).fileName();
+    EXPECT_TRUE(name.endsWith(uploadName(equation(kSaves)))) << name.toStdString();
+}
+
+TEST(Reopening, AListEmptiedFromItsEndShowsNoRowAndOpensNothing) {
+    const QTemporaryDir data;
+    User user({.dataDir = data.path()});
+    for (int save = 0; save < 16; ++save) user.tapAt(at::kSave);
+    user.enter("Y=X");
+    const QRectF window({}, QSizeF(1000, 2000));
+    for (const QPointF list : {at::kDeviceList, at::kUploadedList}) {
+        user.use(list);
+        scrollToTheEnd(user);
+        const qsizetype before = rows(user).size();
+        user.tapAt(at::kListDelete);
+        EXPECT_TRUE(rows(user).empty());
+        EXPECT_EQ(countIn(user, window, [](const QColor& colour) { return colour.rgb() == (0xFF000000 | kRowColour); }),
+                  0);
+        user.tapAt(at::kListDelete);
+        EXPECT_EQ(rows(user).size(), before);
+        user.tapAt(at::kListDelete);
+        user.use(at::kListBack);
+
+        user.use(list);
+        EXPECT_TRUE(rows(user).empty());
+        EXPECT_EQ(user.colourAt({9, 127}), 0xFFFFFFU);
+        // The switch shows its cross again, not the undo arrow.
+        EXPECT_EQ(user.colourAt(at::kListDelete), 0xDD0000U);
+        user.use({300, 172});
+        EXPECT_EQ(user.state()["panel"], static_cast<int>(list == at::kDeviceList ? 7 : 8));
+        user.use(at::kListBack);
+        EXPECT_EQ(user.state()["field"], "Y=X");
+        EXPECT_TRUE(showsNear(user, onPlot(1, 1), isInk));
+    }
+    user.tapAt(at::kSave);
+    user.use(at::kDeviceList);
+    EXPECT_EQ(rows(user).size(), 1U);
+}
+
+TEST(Reopening, ASurfaceComesBackUnturned) {
+    User user;
+    user.switchMode(GraphMode::Space);
+    user.setLevel(1);
+    user.enter("(X-1)^2+(Y-2)^2+Z^2=.2");
+    // A quarter of a right angle about the vertical.
+    user.press(user.inWindow({500, 800}));
+    for (int moves = 0; moves < 24; ++moves) user.move(user.inWindow({625, 800}));
+    user.release({-1, -1});
+    user.frames(1);
+    ASSERT_TRUE(showsNear(user, inBox({0.5, -0.25, 0}), isSurface));
+    user.tapAt(at::kSave);
+    user.use(at::kDeviceList);
+    tapRow(user, rows(user).at(2));
+    EXPECT_TRUE(showsNear(user, inBox({0.25, 0.5, 0}), isSurface));
+    EXPECT_FALSE(showsNear(user, inBox({0.5, -0.25, 0}), isSurface));
+}
+
+}  // namespace
+}  // namespace qx
