@@ -368,10 +368,9 @@ TEST(Controls, TheKeypadSlidesInAndOutAndThenLeavesNothingMoving) {
 /// The readout of the 3D window's x range, and where its shift panel's left button lies in the window.
 struct XRange {
     explicit XRange(const User& user) {
-        const std::vector<ShownText> shown = user.texts();
-        const auto low =
-            std::ranges::min(shown | std::views::filter([](const ShownText& each) { return each.text == "-4.0000"; }),
-                             {}, [](const ShownText& each) { return each.box.y(); });
+        std::vector<ShownText> shown = user.texts();
+        std::erase_if(shown, [](const ShownText& each) { return each.text != "-4.0000"; });
+        const ShownText low = std::ranges::min(shown, {}, [](const ShownText& each) { return each.box.y(); });
         // The lower bound is 85 units wide at (50, 5) of the readout, and the button 50 wide at (240, 27).
         const double unit = low.box.width() / 85;
         field = low.box.center();

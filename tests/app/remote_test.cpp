@@ -363,7 +363,7 @@ TEST_F(Remote, ASilentServerIsGivenUpAfterThirtySecondsAndTheCalculatorGoesOn) {
         // After a zoom by √2 the window reaches 4/√2.
         EXPECT_TRUE(scales.contains(byButton ? "2.8284" : "4.0000")) << scales.join(' ').toStdString();
         ASSERT_TRUE(silent.awaitPosts(1));
-        const auto expectWaiting = [&](bool failing) {
+        const auto expectWaiting = [&, byButton = byButton, equation = equation](bool failing) {
             EXPECT_GT(qRed(user.colourAt(kCloud)), qRed(idleCloud) + 20);
             EXPECT_EQ(user.sees(kNoConnection), failing);
             EXPECT_EQ(showsFailurePicture(user), failing);
@@ -402,7 +402,8 @@ TEST_F(Remote, ASilentServerIsGivenUpAfterThirtySecondsAndTheCalculatorGoesOn) {
         user.pressEnter();
         user.network();
         user.frames(1);
-        EXPECT_EQ(user.points(), (QJsonArray{QJsonArray{1, 1, mode == GraphMode::Space ? 1 : 0, QJsonValue()}}));
+        EXPECT_EQ(user.points(),
+                  (QJsonArray{QJsonValue(QJsonArray{1, 1, mode == GraphMode::Space ? 1 : 0, QJsonValue()})}));
         EXPECT_EQ(silent.posts().size(), 2);
     }
 }
@@ -544,7 +545,7 @@ TEST_F(Remote, ASlowServerKeepsOnlyTheButtonThatAskedItDimmedAndTheOthersStill) 
         EXPECT_EQ(user.state()["moving"], false);
         EXPECT_TRUE(user.state()["errorBox"].isNull());
         EXPECT_FALSE(showsFailurePicture(user));
-        EXPECT_EQ(user.points(), (QJsonArray{QJsonArray{1, 1, 0, QJsonValue()}}));
+        EXPECT_EQ(user.points(), (QJsonArray{QJsonValue(QJsonArray{1, 1, 0, QJsonValue()})}));
         EXPECT_TRUE(showsNear(user, Shown{.centre = {-2, 0}}.place(1, 1), isInk));
     };
     expectAnswered();
