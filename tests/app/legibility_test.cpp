@@ -10,18 +10,29 @@ double luminance(const QColor& colour) {
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
+/// A text's box as the window shows it with the text and without: the pixels that differ are its letters.
+struct Letters {
+    QImage written;
+    QImage blank;
+};
+
+Letters lettersOf(User& user, const ShownText& shown) {
+    const QRect box = shown.box.toRect();
+    auto& field = const_cast<TextField&>(*shown.field);
+    Letters letters{user.shot().copy(box), {}};
+    field.setText({});
+    letters.blank = user.shot().copy(box);
+    field.setText(shown.text);
+    user.shot();
+    return letters;
+}
+
 /// The contrast ratio that most pixels of a text's letters have to what lies behind them.
 double contrastOf(User& user, const QString& text) {
-    const QRect box = user.shownText(text).box.toRect();
-    auto& field = dynamic_cast<TextField&>(*user.stage().root().nodeAt(box.center()));
-    const QImage written = user.shot().copy(box);
-    field.setText({});
-    const QImage blank = user.shot().copy(box);
-    field.setText(text);
-
+    const auto [written, blank] = lettersOf(user, user.shownText(text));
     std::map<long, int> pixelsByTenths;
-    for (int y = 0; y < box.height(); ++y) {
-        for (int x = 0; x < box.width(); ++x) {
+    for (int y = 0; y < written.height(); ++y) {
+        for (int x = 0; x < written.width(); ++x) {
             if (written.pixel(x, y) == blank.pixel(x, y)) continue;
             const double ratio = (luminance(written.pixel(x, y)) + 0.05) / (luminance(blank.pixel(x, y)) + 0.05);
             ++pixelsByTenths[std::lround(10 * std::max(ratio, 1 / ratio))];
@@ -88,6 +99,75 @@ TEST(Legibility, ArabicHeadingsAndTheNoteBeginAtTheRight) {
     for (const char* key : {"fText4", "fText", "fTex2cde"})
         EXPECT_NEAR(beginning(key), beginning("fText18cde"), 6) << key;
     EXPECT_LE(label("fText2").box.right(), label("fText").box.left());
+}
+
+/// The colour of a text's letters: that of its letters' pixel that lies farthest from what stands behind it.
+QColor inkOf(User& user, const ShownText& shown) {
+    const auto [written, blank] = lettersOf(user, shown);
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    QColor ink;
+    int farthest = 0;
+    for (int y = 0; y < written.height(); ++y) {
+        for (int x = 0; x < written.width(); ++x) {
+            const int away = distance(written.pixelColor(x, y), blank.pixelColor(x, y));
+            if (away > farthest) std::tie(ink, farthest) = std::pair(written.pixelColor(x, y), away);
+        }
+    }
+    return ink;
+}
+
+void expectInk(User& user, const ShownText& shown, QRgb expected) {
+    const QColor ink = inkOf(user, shown);
+    const QColor wanted(expected);
+    EXPECT_TRUE(std::abs(ink.red() - wanted.red()) < 12 && std::abs(ink.green() - wanted.green()) < 12 &&
+                std::abs(ink.blue() - wanted.blue()) < 12)
+        << shown.text.toStdString() << ": " << ink.name().toStdString() << " in place of "
+        << wanted.name().toStdString();
+}
+
+/// The help pages write in 0x222222, mark the note in red and their links and notes in blue, in every language; a
+/// link turns yellow while a finger is on it, and blue again when it leaves.
+TEST(HelpPages, EachTextHasTheInkOfItsRole) {
+    constexpr QRgb kText = 0x222222;
+    constexpr QRgb kRed = 0xDD0000;
+    constexpr QRgb kBlue = 0x0000DD;
+    const struct {
+        QPointF menuEntry;
+        const char* key;
+        QRgb ink;
+    } cases[] = {
+        {at::kAbout, "fText", kRed},
+        {at::kAbout, "fText2", kText},
+        {at::kAbout, "fText4", kText},
+        {at::kAbout, "fTex2cde", kText},
+        {at::kCalculusHelp, "calText0", kText},
+        {at::kCalculusHelp, "calText3", kBlue},
+        {at::kCalculusHelp, "calText444b", kBlue},
+        {at::kCalculusHelp, "calText444", kBlue},
+    };
+    for (const char* language : {"en", "de", "ar"}) {
+        SCOPED_TRACE(language);
+        User user({}, language);
+        for (const auto& [menuEntry, key, ink] : cases) {
+            user.use(menuEntry);
+            expectInk(user, user.shownText(user.app().ui.wording.text(key)), ink);
+            user.use(at::kHelpClose);
+        }
+
+        user.use(at::kCalculusHelp);
+        const ShownText link = user.shownText(user.app().ui.wording.text("calText3"));
+        const QPointF onLink = link.box.center();
+        user.press(onLink);
+        user.frames(1);
+        expectInk(user, link, 0xFAFA0A);
+        // The finger slides off, and the page scrolls no further than that.
+        user.move(onLink + QPointF(0, 60));
+        user.release(onLink + QPointF(0, 60));
+        user.frames(User::kSettleFrames);
+        expectInk(user, user.shownText(link.text), kBlue);
+    }
 }
 
 TEST(HelpPages, TheExampleNamedConeIsOne) {
