@@ -156,6 +156,22 @@ TEST(Panels, TheExamplePicturesWrapAround) {
     EXPECT_FALSE(user.picture(picture) == first);
     user.tapAt({845, 858});
     EXPECT_TRUE(user.picture(picture) == first);
+
+    // An arrow dims under a finger, and looks as it did once the finger has left, by a tap or by sliding off.
+    for (const QPointF arrow : {QPointF(137, 858), QPointF(845, 858)}) {
+        const QRectF face(arrow - QPointF(30, 30), QSizeF(60, 60));
+        const QImage resting = user.picture(face);
+        user.press(user.inWindow(arrow));
+        user.frames(1);
+        EXPECT_FALSE(user.picture(face) == resting);
+        user.move(user.inWindow(arrow + QPointF(0, 80)));
+        user.release(user.inWindow(arrow + QPointF(0, 80)));
+        user.frames(User::kSettleFrames);
+        EXPECT_TRUE(user.picture(face) == resting);
+        user.tapAt(arrow);
+        user.frames(User::kSettleFrames);
+        EXPECT_TRUE(user.picture(face) == resting);
+    }
 }
 
 }  // namespace

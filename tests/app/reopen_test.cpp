@@ -185,6 +185,19 @@ TEST(Reopening, TheLastRowOfALongListIsReachedAndOpensTheLastGraph) {
         const ShownText last = rows(user).back();
         EXPECT_EQ(last.text.section('\n', 1), equation(kSaves));
         EXPECT_NEAR(last.box.bottom(), windowBottom, 1);
+        // Its letters are white on the row's blue, with nothing darker than that blue.
+        const QImage row = user.shot().copy(last.box.toRect());
+        int white = 0;
+        int dark = 0;
+        for (int y = 0; y < row.height(); ++y) {
+            for (int x = 0; x < row.width(); ++x) {
+                const QColor colour = row.pixelColor(x, y);
+                white += colour.red() > 240 && colour.green() > 240 && colour.blue() > 240 ? 1 : 0;
+                dark += colour.blue() < qBlue(kRowColour) - 20 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(white, 100);
+        EXPECT_EQ(dark, 0);
         tapRow(user, last);
         EXPECT_EQ(user.state()["panel"], 0);
     }

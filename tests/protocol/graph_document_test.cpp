@@ -85,6 +85,18 @@ TEST(GraphDocument, AnUnusableValueTakesItsDefaultAndSparesTheOthers) {
     EXPECT_EQ(readDocument(uploadedGraphEntry("title").data), GraphDocument{});
 }
 
+TEST(GraphDocument, TheEndsOfEachRangeReadBack) {
+    // The finest and the coarsest accuracy; no extra round, and the three of a derivative.
+    for (const int accuracy : {1, 5}) {
+        for (const int extraRounds : {0, 3}) {
+            GraphDocument document = kDocument;
+            document.accuracy = accuracy;
+            document.extraRounds = extraRounds;
+            EXPECT_EQ(readDocument(writeDocument(document)), document) << accuracy << " " << extraRounds;
+        }
+    }
+}
+
 TEST(GraphDocument, RefusesWhatIsNotOneOfOurs) {
     std::string deep;
     for (int i = 0; i < 100; ++i) deep = "<a>" + deep + "</a>";
