@@ -13,19 +13,23 @@ constexpr const char* kLatinFamily = "Liberation Sans";
 struct Face {
     const char* family;
     TypefaceMetrics metrics;
+    /// Asked for before the Latin family. Qt keeps the fallbacks of the first font that it loads for a first family,
+    /// so the Chinese, Japanese and Korean faces, which share their characters, would take each other's place behind a
+    /// shared first family. And Qt complains of a first family that cannot shape Devanagari.
+    bool first = false;
 };
 
 // The ascents suit the places that each language gives its captions, and Thai is set
 // small because its text sizes are 8 larger than everyone else's.
 constexpr Face kFaces[] = {
-    {"Noto Sans Arabic", {1, 0.905, 1.15}},       // Standard
-    {kLatinFamily, {1.25, 1.2, 1.15}},            // Equation
-    {"Noto Sans CJK SC", {0.95, 0.96, 1.25}},     // ChineseSimplified
-    {"Noto Sans CJK TC", {0.95, 0.96, 1.25}},     // ChineseTraditional
-    {"Noto Sans CJK JP", {0.92, 1.04, 1.25}},     // Japanese
-    {"Noto Sans CJK KR", {0.92, 1.04, 1.25}},     // Korean
-    {"Noto Sans Devanagari", {0.97, 0.88, 1.3}},  // Hindi
-    {"Noto Sans Thai", {0.68, 0.92, 1.35}},       // Thai
+    {"Noto Sans Arabic", {1, 0.905, 1.15}},             // Standard
+    {kLatinFamily, {1.25, 1.2, 1.15}},                  // Equation
+    {"Noto Sans CJK SC", {0.95, 0.96, 1.25}, true},     // ChineseSimplified
+    {"Noto Sans CJK TC", {0.95, 0.96, 1.25}, true},     // ChineseTraditional
+    {"Noto Sans CJK JP", {0.92, 1.04, 1.25}, true},     // Japanese
+    {"Noto Sans CJK KR", {0.92, 1.04, 1.25}, true},     // Korean
+    {"Noto Sans Devanagari", {0.97, 0.88, 1.3}, true},  // Hindi
+    {"Noto Sans Thai", {0.68, 0.92, 1.35}},             // Thai
 };
 
 const Face& faceOf(Typeface typeface) {
@@ -46,14 +50,9 @@ void loadFonts() {
 }
 
 QFont fontOf(Typeface typeface, int pixelSize, bool bold) {
-    QStringList families{kLatinFamily, faceOf(typeface).family};
-    // Qt keeps the fallbacks of the first font that it loads for a first family, so the Chinese, Japanese and Korean
-    // faces, which share their characters, would take each other's place behind a shared first family. And Qt
-    // complains of a first family that cannot shape Devanagari.
-    const bool ownFaceFirst = typeface == Typeface::ChineseSimplified || typeface == Typeface::ChineseTraditional ||
-                              typeface == Typeface::Japanese || typeface == Typeface::Korean ||
-                              typeface == Typeface::Hindi;
-    if (ownFaceFirst) families.swapItemsAt(0, 1);
+    const Face& own = faceOf(typeface);
+    QStringList families{kLatinFamily, own.family};
+    if (own.first) families.swapItemsAt(0, 1);
     for (const Face& face : kFaces) families << face.family;
     families.removeDuplicates();
 
