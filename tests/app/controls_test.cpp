@@ -15,18 +15,8 @@ int indexOf(GraphMode mode) {
     return mode == Function ? 0 : (mode == Plane ? 1 : 2);
 }
 
-/// What shows of a face of colour `face` laid at `opacity` over `ground`.
-QRgb blend(QRgb face, QRgb ground, double opacity) {
-    const auto channel = [&](int (*of)(QRgb)) { return qRound(opacity * of(face) + (1 - opacity) * of(ground)); };
-    return qRgb(channel(qRed), channel(qGreen), channel(qBlue));
-}
-
 /// Rounding, smoothing and a backdrop that is not quite even stay within this, per channel.
-bool alike(QRgb seen, QRgb expected, int tolerance = 3) {
-    return std::abs(qRed(seen) - qRed(expected)) <= tolerance &&
-           std::abs(qGreen(seen) - qGreen(expected)) <= tolerance &&
-           std::abs(qBlue(seen) - qBlue(expected)) <= tolerance;
-}
+constexpr int kRounding = 3;
 
 std::string hex(QRgb colour) {
     return QString("#%1").arg(colour & 0xFFFFFF, 6, 16, QChar('0')).toStdString();
@@ -125,12 +115,13 @@ void expectLooks(const ModeLook& control, std::span<const GraphMode> visits, con
         if (opacity == 0) {
             expected = sight.ground;
         } else if (colour) {
-            expected = blend(*colour, sight.ground, opacity);
+            expected = blend(sight.ground, *colour, opacity).rgb();
         } else if (const auto other = firstFace(std::not_fn(sameOpacity))) {
             EXPECT_FALSE(alike(sight.face, *other, 16)) << control.name << " in visit " << visit;
         }
-        EXPECT_TRUE(alike(sight.face, expected)) << control.name << " in visit " << visit << ": " << hex(sight.face)
-                                                 << " for " << hex(expected) << " over " << hex(sight.ground);
+        EXPECT_TRUE(alike(sight.face, expected, kRounding))
+            << control.name << " in visit " << visit << ": " << hex(sight.face) << " for " << hex(expected) << " over "
+            << hex(sight.ground);
         if (control.caption) {
             EXPECT_EQ(sight.captionShown, opacity > 0) << control.name << " in visit " << visit;
         }
@@ -171,7 +162,7 @@ TEST(Controls, TheCloudLightsAndTurnsItsGearOnlyWhileItIsOn) {
     user.tapAt(at::kRemoteToggle);
     user.frames(1);
     const QRgb on = user.colourAt(kCloud);
-    EXPECT_TRUE(alike(off, blend(on, user.colourAt(kPanel), 0.6))) << hex(off) << " " << hex(on);
+    EXPECT_TRUE(alike(off, blend(user.colourAt(kPanel), on, 0.6), kRounding)) << hex(off) << " " << hex(on);
     EXPECT_EQ(user.state()["evaluator"], "remote");
     // A turn of 6 degrees a second.
     const QImage still = user.picture(gear);
@@ -207,7 +198,7 @@ TEST(Controls, TheCloudLightsAndTurnsItsGearOnlyWhileItIsOn) {
     ASSERT_EQ(user.state()["moving"], true);
     user.tapAt(at::kRemoteToggle);
     user.frames(1);
-    EXPECT_TRUE(alike(user.colourAt(kCloud), off));
+    EXPECT_TRUE(alike(user.colourAt(kCloud), off, kRounding));
     EXPECT_EQ(user.state()["evaluator"], "local");
 }
 
@@ -262,7 +253,7 @@ TEST(Controls, TheInfinityButtonAnswersThePressAndShowsWhetherItIsOn) {
     const QRectF button(810, 1008, 90, 90);
     User user;
     const auto expectOpacity = [&](double opacity) {
-        EXPECT_TRUE(alike(user.colourAt(kFace), blend(0x0066FF, user.colourAt(kGround), opacity)))
+        EXPECT_TRUE(alike(user.colourAt(kFace), blend(user.colourAt(kGround), 0x0066FF, opacity), kRounding))
             << opacity << ": " << hex(user.colourAt(kFace));
     };
     // Off, a long red slash crosses the infinity; on, a green tick stands beside it with a small red warning.

@@ -163,12 +163,6 @@ TEST(Graph, TheInfinitySwitchTakesTheEndThatItsKnobIsLetGoNearest) {
     }
 }
 
-/// `under` seen through `colour` laid over it at `opacity`.
-QColor blend(QColor under, QRgb colour, double opacity) {
-    const auto mix = [opacity](int below, int over) { return qRound(below + opacity * (over - below)); };
-    return {mix(under.red(), qRed(colour)), mix(under.green(), qGreen(colour)), mix(under.blue(), qBlue(colour))};
-}
-
 /// Which pixel of a place counts: the one there, or the darkest or lightest within a reach of it.
 enum class Pick { At, Darkest, Lightest };
 
@@ -188,9 +182,8 @@ QColor pick(User& user, QPointF place, Pick way, double reach) {
 
 /// Blends round each channel, and a scaled picture mixes neighbours a little.
 void expectColour(QColor seen, QColor expected, const char* what, int tolerance = 2) {
-    const int off = std::max({std::abs(seen.red() - expected.red()), std::abs(seen.green() - expected.green()),
-                              std::abs(seen.blue() - expected.blue())});
-    EXPECT_LE(off, tolerance) << what << ": " << seen.name().toStdString() << " for " << expected.name().toStdString();
+    EXPECT_TRUE(alike(seen, expected, tolerance))
+        << what << ": " << seen.name().toStdString() << " for " << expected.name().toStdString();
 }
 
 /// What a layer lies over: nothing that shows through, the page beside the plot, or the plain canvas over the page.

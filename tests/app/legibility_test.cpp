@@ -10,26 +10,9 @@ double luminance(const QColor& colour) {
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
-/// A text's box as the window shows it with the text and without: the pixels that differ are its letters.
-struct Letters {
-    QImage written;
-    QImage blank;
-};
-
-Letters lettersOf(User& user, const ShownText& shown) {
-    const QRect box = shown.box.toRect();
-    auto& field = const_cast<TextField&>(*shown.field);
-    Letters letters{user.shot().copy(box), {}};
-    field.setText({});
-    letters.blank = user.shot().copy(box);
-    field.setText(shown.text);
-    user.shot();
-    return letters;
-}
-
 /// The contrast ratio that most pixels of a text's letters have to what lies behind them.
 double contrastOf(User& user, const QString& text) {
-    const auto [written, blank] = lettersOf(user, user.shownText(text));
+    const auto [written, blank] = picturesOf(user, user.shownText(text));
     std::map<long, int> pixelsByTenths;
     for (int y = 0; y < written.height(); ++y) {
         for (int x = 0; x < written.width(); ++x) {
@@ -103,7 +86,7 @@ TEST(Legibility, ArabicHeadingsAndTheNoteBeginAtTheRight) {
 
 /// The colour of a text's letters: that of its letters' pixel that lies farthest from what stands behind it.
 QColor inkOf(User& user, const ShownText& shown) {
-    const auto [written, blank] = lettersOf(user, shown);
+    const auto [written, blank] = picturesOf(user, shown);
     const auto distance = [](const QColor& a, const QColor& b) {
         return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
     };
@@ -121,10 +104,8 @@ QColor inkOf(User& user, const ShownText& shown) {
 void expectInk(User& user, const ShownText& shown, QRgb expected) {
     const QColor ink = inkOf(user, shown);
     const QColor wanted(expected);
-    EXPECT_TRUE(std::abs(ink.red() - wanted.red()) < 12 && std::abs(ink.green() - wanted.green()) < 12 &&
-                std::abs(ink.blue() - wanted.blue()) < 12)
-        << shown.text.toStdString() << ": " << ink.name().toStdString() << " in place of "
-        << wanted.name().toStdString();
+    EXPECT_TRUE(alike(ink, wanted, 11)) << shown.text.toStdString() << ": " << ink.name().toStdString()
+                                        << " in place of " << wanted.name().toStdString();
 }
 
 /// The help pages write in 0x222222, mark the note in red and their links and notes in blue, in every language; a

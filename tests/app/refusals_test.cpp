@@ -40,13 +40,6 @@ bool isBlueInk(const QColor& colour) {
     return colour.blue() > 200 && colour.red() < 100 && colour.green() < 100;
 }
 
-bool near(QRgb colour, QRgb expected) {
-    const auto off = [&](int shift) {
-        return std::abs(int((colour >> shift) & 0xFF) - int((expected >> shift) & 0xFF));
-    };
-    return off(16) < 8 && off(8) < 8 && off(0) < 8;
-}
-
 /// The letters that a rectangle of the page shows: how many pixels of each ink, and where those of `ink` lie.
 struct Letters {
     int black = 0;
@@ -94,7 +87,7 @@ QStringList textsOnBox(User& user, QRectF area) {
 }
 
 bool showsBox(User& user) {
-    return near(user.colourAt(kOnFrame), kFrameBlue) && near(user.colourAt(kOnSheet), kSheetColour);
+    return alike(user.colourAt(kOnFrame), kFrameBlue, 7) && alike(user.colourAt(kOnSheet), kSheetColour, 7);
 }
 
 LanguageFile fileOf(const char* folder) {

@@ -21,12 +21,6 @@ void tapRow(User& user, const ShownText& row) {
     user.frames(User::kSettleFrames);
 }
 
-/// Scrolls the open list as far up as it goes.
-void scrollToTheEnd(User& user) {
-    user.drag({500, 1900}, {0, -1800});
-    user.frames(User::kSettleFrames);
-}
-
 struct SavedGraph {
     GraphMode mode;
     int level;

@@ -84,6 +84,47 @@ inline QStringList textsIn(const User& user, QRectF area) {
     return texts;
 }
 
+/// Drags the open panel or the page up from its left margin, which holds no control, until it can go no further.
+inline void scrollToTheEnd(User& user) {
+    const QSizeF window = user.stage().size();
+    const QPointF from(1, 0.7 * window.height());
+    for (int drags = 0; drags < 15; ++drags) {
+        user.press(from);
+        user.move(from - QPointF(0, 0.3 * window.height()));
+        user.release({-1, -1});
+        user.frames(10);
+    }
+}
+
+/// A text's box as the window shows it with the text and without: the pixels that differ are its letters.
+struct TextPictures {
+    QImage written;
+    QImage blank;
+};
+
+inline TextPictures picturesOf(User& user, const ShownText& shown) {
+    const QRect box = shown.box.toRect();
+    auto& field = const_cast<TextField&>(*shown.field);
+    TextPictures pictures{user.shot().copy(box), {}};
+    field.setText({});
+    pictures.blank = user.shot().copy(box);
+    field.setText(shown.text);
+    user.shot();
+    return pictures;
+}
+
+/// What shows of `colour` laid at `opacity` over `under`.
+inline QColor blend(QColor under, QRgb colour, double opacity) {
+    const auto mix = [opacity](int below, int over) { return qRound(below + opacity * (over - below)); };
+    return {mix(under.red(), qRed(colour)), mix(under.green(), qGreen(colour)), mix(under.blue(), qBlue(colour))};
+}
+
+/// No channel of `seen` lies further than `tolerance` from that of `expected`.
+inline bool alike(QColor seen, QColor expected, int tolerance) {
+    return std::max({std::abs(seen.red() - expected.red()), std::abs(seen.green() - expected.green()),
+                     std::abs(seen.blue() - expected.blue())}) <= tolerance;
+}
+
 /// Darker than any grid line.
 inline bool isInk(const QColor& colour) {
     return colour.blue() < 90 && colour.red() < 60;

@@ -133,12 +133,7 @@ const HelpPage kHelpPages[] = {
 /// The inked columns of each line of a text on show, from the top: the first and the last.
 std::vector<std::pair<int, int>> inkOfLines(User& user, const ShownText& shown) {
     const QRect box = shown.box.toRect();
-    auto& field = const_cast<TextField&>(*shown.field);
-    const QImage written = user.shot().copy(box);
-    field.setText({});
-    const QImage blank = user.shot().copy(box);
-    field.setText(shown.text);
-    user.frames(1);
+    const auto [written, blank] = picturesOf(user, shown);
 
     std::vector<std::pair<int, int>> rows(box.height(), {box.width(), -1});
     for (int y = 0; y < box.height(); ++y) {
@@ -196,18 +191,6 @@ void speak(User& user, const Language& language) {
     user.pickLanguage(language.name);
     user.frames(1);
     user.use(at::kLanguageTick);
-}
-
-/// Drags the open panel or the page up from its left margin, which holds no control, until it can go no further.
-void scrollToTheEnd(User& user) {
-    const QSizeF window = user.stage().size();
-    const QPointF from(1, 0.7 * window.height());
-    for (int drags = 0; drags < 15; ++drags) {
-        user.press(from);
-        user.move(from - QPointF(0, 0.3 * window.height()));
-        user.release({-1, -1});
-        user.frames(10);
-    }
 }
 
 /// Within a pixel, which the scroll may leave when it stops on a whole page unit.
