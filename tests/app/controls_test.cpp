@@ -202,18 +202,6 @@ TEST(Controls, TheCloudLightsAndTurnsItsGearOnlyWhileItIsOn) {
     EXPECT_EQ(user.state()["evaluator"], "local");
 }
 
-/// The levels whose stop shows the knob, whose blue lets little of the track through. It is read in the middle of
-/// its lower edge, below its caliper and beyond the reach of a knob at the stops beside.
-std::vector<int> knobStops(User& user) {
-    constexpr double kStops[] = {2, 35, 70, 105, 140};
-    std::vector<int> levels;
-    for (int level = 1; level <= 5; ++level) {
-        const QColor colour(user.colourAt({30 + 2.5 * (kStops[level - 1] + 20), 1545}));
-        if (colour.blue() > 240 && colour.red() < 60) levels.push_back(level);
-    }
-    return levels;
-}
-
 TEST(Controls, TheKnobShowsTheLevelAndTheCurveHasItsDensity) {
     User user;
     user.switchMode(Function);

@@ -37,13 +37,6 @@ QPointF onTrack(double x) {
     return {30 + 2.5 * x, 1505};
 }
 
-/// The level at whose stop the knob stands fully lit; 6 while it stands at none.
-int levelOfKnob(User& user) {
-    int level = 1;
-    while (level < 6 && qRed(user.colourAt(onTrack(35 * level - 13) - QPointF(0, 40))) > 60) ++level;
-    return level;
-}
-
 TEST(Entry, EveryKeyTypesWhatItShows) {
     const QStringList rows[] = {{"log", "csc", "sin", "(", ")", "^", "+", "1", "2", "3"},
                                 {"In", "sec", "cos", "|", "ι", "Deg", "-", "4", "5", "6"},
@@ -363,7 +356,7 @@ TEST(Entry, TheSliderTakesTapsAndDragsThatEndOnItsKnob) {
     for (const auto& [x, level] : taps) {
         user.use(onTrack(x));
         EXPECT_EQ(user.shared().accuracy, level) << x;
-        EXPECT_EQ(levelOfKnob(user), level) << x;
+        EXPECT_EQ(knobStops(user), std::vector{level}) << x;
     }
     // Let go below the track, with the knob at 20: nearer the stop of level 2 than that of level 1.
     user.drag(onTrack(160), {-300, 70});
@@ -374,7 +367,7 @@ TEST(Entry, TheSliderTakesTapsAndDragsThatEndOnItsKnob) {
     user.drag(onTrack(90), {50, 15});
     EXPECT_EQ(user.shared().accuracy, 4);
     user.use(at::kClear);
-    EXPECT_EQ(levelOfKnob(user), 5);
+    EXPECT_EQ(knobStops(user), std::vector{5});
 }
 
 TEST(Entry, WhereverADragEndsTheKnobStandsOnTheStopOfTheLevel) {
@@ -397,7 +390,7 @@ TEST(Entry, WhereverADragEndsTheKnobStandsOnTheStopOfTheLevel) {
         user.drag(onTrack(pressedAt), onTrack(letGoAt) - onTrack(pressedAt) + QPointF(0, below));
         user.frames(User::kSettleFrames);
         EXPECT_EQ(user.shared().accuracy, level) << letGoAt;
-        EXPECT_EQ(levelOfKnob(user), level) << letGoAt;
+        EXPECT_EQ(knobStops(user), std::vector{level}) << letGoAt;
     }
 
     // While the server is asked, the level may not change, so the knob goes back.
@@ -407,7 +400,7 @@ TEST(Entry, WhereverADragEndsTheKnobStandsOnTheStopOfTheLevel) {
     user.drag(onTrack(160), onTrack(-12) - onTrack(160));
     user.frames(User::kSettleFrames);
     EXPECT_EQ(user.shared().accuracy, 5);
-    EXPECT_EQ(levelOfKnob(user), 5);
+    EXPECT_EQ(knobStops(user), std::vector{5});
 }
 
 TEST(Entry, AControlLooksPressedUntilItIsLetGo) {

@@ -88,20 +88,12 @@ void expectTabOf(User& user, GraphMode mode) {
     }
 }
 
-/// The level at whose stop the slider shows its knob, by the blue of its face.
-int levelOfKnob(User& user) {
-    constexpr double kStops[] = {2, 35, 70, 105, 140};
-    const auto isFace = [](const QColor& colour) { return colour.red() < 50 && colour.blue() > 240; };
-    const auto faceAt = [&](double stop) { return countIn(user, {5 + 2.5 * stop, 1465, 80, 80}, isFace); };
-    return static_cast<int>(std::ranges::max_element(kStops, {}, faceAt) - kStops) + 1;
-}
-
 void expectShows(User& user, const SavedGraph& graph) {
     EXPECT_EQ(user.shared().mode, graph.mode);
     expectTabOf(user, graph.mode);
     EXPECT_EQ(user.state()["field"], graph.field);
     EXPECT_EQ(user.state()["level"], graph.level);
-    EXPECT_EQ(levelOfKnob(user), graph.level);
+    EXPECT_EQ(knobStops(user), std::vector{graph.level});
     if (graph.mode == GraphMode::Space) {
         expectRanges(user, graph.centre, graph.reach);
         // The axes pass through the origin, here the centre of the box.
