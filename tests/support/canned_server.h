@@ -9,9 +9,11 @@
 #include <csignal>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "protocol/form.h"
 #include "support/served.h"
 
 namespace qx {
@@ -100,18 +102,11 @@ public:
     }
 
 private:
+    /// As the server reads it; empty if it would refuse it.
     static std::map<std::string, std::string> decodedForm(const std::string& body) {
-        std::map<std::string, std::string> form;
-        std::size_t start = 0;
-        while (start <= body.size()) {
-            const std::size_t end = std::min(body.find('&', start), body.size());
-            const std::string pair = body.substr(start, end - start);
-            const std::size_t equals = std::min(pair.find('='), pair.size());
-            form[httplib::detail::decode_url(pair.substr(0, equals), true)] =
-                httplib::detail::decode_url(pair.substr(std::min(equals + 1, pair.size())), true);
-            start = end + 1;
-        }
-        return form;
+        const std::optional<Form> form = decodeForm(body);
+        return form ? std::map<std::string, std::string>(form->begin(), form->end())
+                    : std::map<std::string, std::string>();
     }
 
     Options options_;
