@@ -201,23 +201,62 @@ TEST(Entry, QuickTapsOnTheTabsNeverShowTheLayerOfTheFirst) {
     EXPECT_EQ(user.app().plot.layer2D().opacity(), 1);
 }
 
+/// The yellow of the warning triangle shows at the lower left corner of the field.
+bool showsWarning(User& user) {
+    const auto isMark = [](const QColor& colour) {
+        return colour.red() > 230 && colour.green() > 230 && colour.blue() < 200;
+    };
+    return countIn(user, {0, 200, 56, 56}, isMark) > 100;
+}
+
 TEST(Entry, AnEmptiedFieldShowsNoWarning) {
     User user;
-    const auto showsWarning = [&] {
-        const auto isMark = [](const QColor& colour) {
-            return colour.red() > 230 && colour.green() > 230 && colour.blue() < 200;
-        };
-        return countIn(user, {0, 200, 56, 56}, isMark) > 100;
-    };
     const QPointF emptiers[] = {at::kClear, at::tab(GraphMode::Space), at::tab(GraphMode::Function),
                                 at::tab(GraphMode::Plane)};
     for (const QPointF& place : emptiers) {
         user.type("+");
-        ASSERT_TRUE(showsWarning());
+        ASSERT_TRUE(showsWarning(user));
         user.use(place);
-        EXPECT_FALSE(showsWarning()) << place.x() << ' ' << place.y();
+        EXPECT_FALSE(showsWarning(user)) << place.x() << ' ' << place.y();
         EXPECT_EQ(user.state()["warning"], false);
     }
+}
+
+TEST(Entry, ANumberThatACalculationWroteIsNeverMarked) {
+    // Each text is marked while typed, since a bar right after a function wants brackets.
+    const std::pair<const char*, const char*> cases[] = {{"sin|2|", "0.909297426825682"},
+                                                         {"cosι0ι", "1"},
+                                                         {"(-1)*sin|2|", "-0.909297426825682"},
+                                                         {"10^22*sin|2|", "9.09297426825682*10^21"},
+                                                         {"1/10^7*sin|2|", "9.09297426825682*10^(-8)"}};
+    User user;
+    for (const auto& [typed, value] : cases) {
+        user.use(at::kClear);
+        user.keyIn(typed);
+        ASSERT_TRUE(showsWarning(user)) << typed;
+        user.pressEnter();
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(user.state()["field"], value);
+        EXPECT_EQ(user.state()["warning"], false) << typed;
+        EXPECT_FALSE(showsWarning(user)) << typed;
+    }
+
+    // A view button works out the typed text again, and the number is again unmarked.
+    user.use(at::kPanRight);
+    EXPECT_EQ(user.state()["field"], "9.09297426825682*10^(-8)");
+    EXPECT_FALSE(showsWarning(user));
+    // The next keys are checked as ever.
+    user.keyIn("+");
+    EXPECT_TRUE(showsWarning(user));
+    user.keyIn("1");
+    EXPECT_FALSE(showsWarning(user));
+
+    // Without a value no number is written, and the typed text keeps its own verdict.
+    user.use(at::kClear);
+    user.enter("1/0*sin|2|");
+    EXPECT_EQ(user.state()["errorBox"], "Error:  Check Input     Refer to Documentation");
+    EXPECT_EQ(user.state()["field"], "1/0*sin|2|");
+    EXPECT_TRUE(showsWarning(user));
 }
 
 TEST(Entry, TheCaretStaysInSightInALongText) {
