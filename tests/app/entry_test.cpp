@@ -389,6 +389,49 @@ TEST(Entry, TheKeypadSlidesInAndIsSwipedAway) {
     EXPECT_EQ(user.state()["field"], "");
 }
 
+/// A finger that goes from place to place of the page in short steps, and is lifted at the last.
+void moveFinger(User& user, const std::vector<QPointF>& path) {
+    user.press(user.inWindow(path.front()));
+    for (std::size_t leg = 1; leg < path.size(); ++leg) {
+        for (int step = 1; step <= 10; ++step) {
+            user.move(user.inWindow(path[leg - 1] + (path[leg] - path[leg - 1]) * step / 10));
+        }
+    }
+    user.release(user.inWindow(path.back()));
+}
+
+TEST(Entry, ASwipeFromAnyRowOfKeysPutsTheKeypadAwayAndTypesNothing) {
+    // With the keypad open the window's top edge shows the page at y 159, 81 units above the keypad. The digits 2, 5,
+    // 8 and 0 stand one above the other.
+    const double rows[] = {300, 380, 460, 540};
+    const QPointF clearKey(624, 630);
+    User user;
+    for (const double row : rows) {
+        const QPointF key(860, row);
+        const std::vector<QPointF> swipes[] = {{key, {860, 159}}, {key, key - QPointF(0, 150), key}};
+        for (const std::vector<QPointF>& path : swipes) {
+            user.openKeypad();
+            user.tapAt(clearKey);
+            moveFinger(user, path);
+            user.frames(User::kSettleFrames);
+            EXPECT_EQ(user.state()["keypad"], false) << row << ' ' << path.size();
+            EXPECT_EQ(user.state()["field"], "") << row << ' ' << path.size();
+        }
+    }
+    const QPointF topRow(860, 300);
+    for (const QPointF aside : {QPointF(-400, 0), QPointF(120, 0), QPointF(-150, -140)}) {
+        user.openKeypad();
+        moveFinger(user, {topRow, topRow + aside});
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(user.state()["keypad"], false) << aside.x() << ' ' << aside.y();
+    }
+    user.openKeypad();
+    user.tapAt(clearKey);
+    user.tapAt(topRow);
+    EXPECT_EQ(user.state()["field"], "2");
+    EXPECT_EQ(user.state()["keypad"], true);
+}
+
 TEST(Entry, TheSliderTakesTapsAndDragsThatEndOnItsKnob) {
     User user;
     const std::pair<double, int> taps[] = {{36.9, 1}, {37.5, 2}, {181, 2}, {141.9, 4}, {142.5, 5}};
