@@ -73,7 +73,8 @@ void Evaluation::calculate(const EngineCall& call) {
     const Calculation calculation = Math1D::calculate(call);
     if (calculation.error == EvalErrorCode::None) {
         state_.result->equation = calculation.text;
-        screens_.equationField.setUnchecked(calculation.text);
+        // Checked as any text is: unchecked, the number would keep the verdict on the typed text that it replaces.
+        screens_.equationField.setEquation(calculation.text);
     }
     finish(calculation.error, calculation.metImaginary, GraphMode::Calculation);
 }

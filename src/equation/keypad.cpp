@@ -141,7 +141,8 @@ void Keypad::followSwipes() {
         swipeStart_ = {std::trunc(start.x()), std::trunc(start.y())};
     });
     ui.page.on(Touch::Release, [this] { swipeStart_.reset(); });
-    panel_.on(Touch::Move, [this](const TouchEvent& event) {
+    // The finger is followed off the keypad as well: from its top row, a swipe up is long enough only above it.
+    ui.page.on(Touch::Move, [this](const TouchEvent& event) {
         if (!swipeStart_) return;
         const QPointF travel = ui.state.inPageUnits(event.position) - *swipeStart_;
         if (travel.y() < -kSwipeLength) {

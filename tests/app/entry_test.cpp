@@ -201,23 +201,62 @@ TEST(Entry, QuickTapsOnTheTabsNeverShowTheLayerOfTheFirst) {
     EXPECT_EQ(user.app().plot.layer2D().opacity(), 1);
 }
 
+/// The yellow of the warning triangle shows at the lower left corner of the field.
+bool showsWarning(User& user) {
+    const auto isMark = [](const QColor& colour) {
+        return colour.red() > 230 && colour.green() > 230 && colour.blue() < 200;
+    };
+    return countIn(user, {0, 200, 56, 56}, isMark) > 100;
+}
+
 TEST(Entry, AnEmptiedFieldShowsNoWarning) {
     User user;
-    const auto showsWarning = [&] {
-        const auto isMark = [](const QColor& colour) {
-            return colour.red() > 230 && colour.green() > 230 && colour.blue() < 200;
-        };
-        return countIn(user, {0, 200, 56, 56}, isMark) > 100;
-    };
     const QPointF emptiers[] = {at::kClear, at::tab(GraphMode::Space), at::tab(GraphMode::Function),
                                 at::tab(GraphMode::Plane)};
     for (const QPointF& place : emptiers) {
         user.type("+");
-        ASSERT_TRUE(showsWarning());
+        ASSERT_TRUE(showsWarning(user));
         user.use(place);
-        EXPECT_FALSE(showsWarning()) << place.x() << ' ' << place.y();
+        EXPECT_FALSE(showsWarning(user)) << place.x() << ' ' << place.y();
         EXPECT_EQ(user.state()["warning"], false);
     }
+}
+
+TEST(Entry, ANumberThatACalculationWroteIsNeverMarked) {
+    // Each text is marked while typed, since a bar right after a function wants brackets.
+    const std::pair<const char*, const char*> cases[] = {{"sin|2|", "0.909297426825682"},
+                                                         {"cosι0ι", "1"},
+                                                         {"(-1)*sin|2|", "-0.909297426825682"},
+                                                         {"10^22*sin|2|", "9.09297426825682*10^21"},
+                                                         {"1/10^7*sin|2|", "9.09297426825682*10^(-8)"}};
+    User user;
+    for (const auto& [typed, value] : cases) {
+        user.use(at::kClear);
+        user.keyIn(typed);
+        ASSERT_TRUE(showsWarning(user)) << typed;
+        user.pressEnter();
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(user.state()["field"], value);
+        EXPECT_EQ(user.state()["warning"], false) << typed;
+        EXPECT_FALSE(showsWarning(user)) << typed;
+    }
+
+    // A view button works out the typed text again, and the number is again unmarked.
+    user.use(at::kPanRight);
+    EXPECT_EQ(user.state()["field"], "9.09297426825682*10^(-8)");
+    EXPECT_FALSE(showsWarning(user));
+    // The next keys are checked as ever.
+    user.keyIn("+");
+    EXPECT_TRUE(showsWarning(user));
+    user.keyIn("1");
+    EXPECT_FALSE(showsWarning(user));
+
+    // Without a value no number is written, and the typed text keeps its own verdict.
+    user.use(at::kClear);
+    user.enter("1/0*sin|2|");
+    EXPECT_EQ(user.state()["errorBox"], "Error:  Check Input     Refer to Documentation");
+    EXPECT_EQ(user.state()["field"], "1/0*sin|2|");
+    EXPECT_TRUE(showsWarning(user));
 }
 
 TEST(Entry, TheCaretStaysInSightInALongText) {
@@ -348,6 +387,49 @@ TEST(Entry, TheKeypadSlidesInAndIsSwipedAway) {
     user.tapAt({540, 900});
     EXPECT_EQ(user.state()["keypad"], false);
     EXPECT_EQ(user.state()["field"], "");
+}
+
+/// A finger that goes from place to place of the page in short steps, and is lifted at the last.
+void moveFinger(User& user, const std::vector<QPointF>& path) {
+    user.press(user.inWindow(path.front()));
+    for (std::size_t leg = 1; leg < path.size(); ++leg) {
+        for (int step = 1; step <= 10; ++step) {
+            user.move(user.inWindow(path[leg - 1] + (path[leg] - path[leg - 1]) * step / 10));
+        }
+    }
+    user.release(user.inWindow(path.back()));
+}
+
+TEST(Entry, ASwipeFromAnyRowOfKeysPutsTheKeypadAwayAndTypesNothing) {
+    // With the keypad open the window's top edge shows the page at y 159, 81 units above the keypad. The digits 2, 5,
+    // 8 and 0 stand one above the other.
+    const double rows[] = {300, 380, 460, 540};
+    const QPointF clearKey(624, 630);
+    User user;
+    for (const double row : rows) {
+        const QPointF key(860, row);
+        const std::vector<QPointF> swipes[] = {{key, {860, 159}}, {key, key - QPointF(0, 150), key}};
+        for (const std::vector<QPointF>& path : swipes) {
+            user.openKeypad();
+            user.tapAt(clearKey);
+            moveFinger(user, path);
+            user.frames(User::kSettleFrames);
+            EXPECT_EQ(user.state()["keypad"], false) << row << ' ' << path.size();
+            EXPECT_EQ(user.state()["field"], "") << row << ' ' << path.size();
+        }
+    }
+    const QPointF topRow(860, 300);
+    for (const QPointF aside : {QPointF(-400, 0), QPointF(120, 0), QPointF(-150, -140)}) {
+        user.openKeypad();
+        moveFinger(user, {topRow, topRow + aside});
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(user.state()["keypad"], false) << aside.x() << ' ' << aside.y();
+    }
+    user.openKeypad();
+    user.tapAt(clearKey);
+    user.tapAt(topRow);
+    EXPECT_EQ(user.state()["field"], "2");
+    EXPECT_EQ(user.state()["keypad"], true);
 }
 
 TEST(Entry, TheSliderTakesTapsAndDragsThatEndOnItsKnob) {
