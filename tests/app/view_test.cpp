@@ -117,6 +117,33 @@ TEST(View, CurveLayerAndLabelsAgreeAtAnyZoom) {
     }
 }
 
+TEST(View, ALabelNamesItsGridLineWhateverPansLedThere) {
+    // Each way ends in the window that two taps on "+" show, with pans that cancel only up to their rounding.
+    using namespace at;
+    const std::vector<QPointF> ways[] = {
+        {kPanRight, kZoomIn, kZoomIn, kPanLeft, kPanLeft},
+        {kPanUp, kZoomIn, kZoomIn, kPanDown, kPanDown},
+        {kPanRight, kPanRight, kPanDown, kZoomIn, kZoomIn, kPanLeft, kPanLeft, kPanLeft, kPanLeft, kPanUp, kPanUp},
+    };
+    const auto labels = [](const User& user) {
+        return textsIn(user, {160, 250, 760, 110}) + textsIn(user, {20, 360, 110, 750});
+    };
+    User user;
+    for (const GraphMode mode : {GraphMode::Function, GraphMode::Plane}) {
+        user.switchMode(mode);
+        user.enter("X");
+        user.use(kZoomIn, 2);
+        const QStringList direct = labels(user);
+        ASSERT_EQ(direct.count("0.0000"), 2);
+        for (const auto& way : ways) {
+            user.switchMode(mode);
+            user.enter("X");
+            for (const QPointF button : way) user.use(button);
+            EXPECT_EQ(labels(user), direct);
+        }
+    }
+}
+
 TEST(View, ADragUnderTheKeypadCarriesEverythingAlongAndEvaluatesNothing) {
     User user;
     user.enter("X^2+Y^2<=1");
