@@ -144,6 +144,29 @@ TEST(View, ALabelNamesItsGridLineWhateverPansLedThere) {
     }
 }
 
+TEST(View, EveryPartOfThePlotPansAndZooms) {
+    // Its corners, its middle and the edge beside the title of the y axis.
+    const QPointF starts[] = {{150, 385}, {300, 420}, {475, 455}, {540, 738}, {895, 385}, {895, 700}, {420, 1090}};
+    User user;
+    for (const QPointF start : starts) {
+        SCOPED_TRACE(testing::PrintToString(start));
+        user.switchMode(GraphMode::Plane);
+        user.enter("Y=X");
+        // The finger goes one grid step left and down, and the window one step right and up.
+        user.drag(start, {-40, 40});
+        user.frames(User::kSettleFrames);
+        expectLabels(user, {{0.4, 0.4}});
+        expectAxes(user, {{0.4, 0.4}});
+
+        user.switchMode(GraphMode::Plane);
+        user.enter("Y=X");
+        user.pinch(user.inWindow(start), {1.1, 1.1});
+        user.release(user.inWindow(start));
+        user.frames(User::kSettleFrames);
+        expectLabels(user, {{}, {4 / 1.3225, 4 / 1.3225}});
+    }
+}
+
 TEST(View, ADragUnderTheKeypadCarriesEverythingAlongAndEvaluatesNothing) {
     User user;
     user.enter("X^2+Y^2<=1");
