@@ -308,6 +308,10 @@ TEST(View, ClearARefusalAndANewEquationTakeTheOldGraphAway) {
 
 TEST(Navigation, ButtonsMoveTheWindowAndItsLabels) {
     User user;
+    // The pan along z is made in 3D, outlasts the way into 2D and has no button there.
+    user.switchMode(GraphMode::Space);
+    user.use(at::kPanZ);
+    user.switchMode(GraphMode::Plane);
     user.enter("Y=0");
     for (const QPointF button : {at::kPanRight, at::kPanUp, at::kPanZ}) user.use(button);
     EXPECT_EQ(user.shared().view, (ViewState{.panX = 2, .panY = -2, .panZ = 2}));
