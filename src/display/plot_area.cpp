@@ -11,8 +11,6 @@ constexpr double kLayerOpacity = 0.8;
 /// In view units: the grid has one more column on the left than the window.
 constexpr QRectF kGrid(-220, -200, 420, 400);
 constexpr QRectF kMask(-220, -200, 422, 402);
-/// The corner of the plot in which a press does not start a pan.
-constexpr QRectF kDeadCorner(-220, -200, 220 - 60 / 1.8, 200 - 278 / 1.8);
 
 QPainterPath gridLines() {
     QPainterPath lines;
@@ -53,7 +51,8 @@ void PlotArea::buildPlotArea() {
     Node& drawing = layer2D_.add({300, 360});
     drawing.setOpacity(kLayerOpacity);
     drawing.setMask(kMask);
-    drawing.setHitArea(kDeadCorner);
+    // Nothing drawn here answers a finger: every touch of the plot goes to the canvas beneath, to pan or zoom.
+    drawing.setHitArea({});
 
     addSpot(drawing);
     discs_ = &drawing.add<Discs>({}, QRectF(-kWindowReach, -kWindowReach, 2 * kWindowReach, 2 * kWindowReach), 2);

@@ -7,6 +7,9 @@ TickLabels::TickLabels(const Context& context, Node& layer2D)
       yTitle_(layer2D.add<TextField>({533, 182}, QSizeF(360, 40), TextFormat(), "Y axis")),
       xTitle_(layer2D.add<TextField>({133, 560}, QSizeF(330, 40), TextFormat(), "X axis")) {
     yTitle_.setRotation(90);
+    // Its box reaches over the right edge of the plot, where a finger must reach the plot.
+    constexpr double kPlotRight = 300 + kWindowReach;
+    yTitle_.setHitArea({0, 0, 360, yTitle_.x() - kPlotRight});
     constexpr int kTicksPerSide = static_cast<int>(kWindowReach / kGridStep);
     for (const Axis axis : {Axis::Y, Axis::X}) {
         for (int tick = -kTicksPerSide; tick <= kTicksPerSide; ++tick) {

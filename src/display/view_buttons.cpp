@@ -49,12 +49,16 @@ ViewButtons::ViewButtons(const Context& context)
         buttons_.push_back(button);
         if (row.alongZ) zButtonFades_.emplace_back(ui.clock, *button.face, kIdleOpacity);
         if (idle(button)) button.face->setOpacity(kIdleOpacity);
-        onUnlessMoving(ui.state, *button.face, Touch::Press, [button] { button.face->setOpacity(kPressedButton); });
+        // A z button outside 3D is dimmed because it has nothing to move: it answers no finger.
+        onUnlessMoving(ui.state, *button.face, Touch::Press, [this, button] {
+            if (!idle(button)) button.face->setOpacity(kPressedButton);
+        });
         // A button stays dimmed while the server that it asked is at work; whether it asked is known after its tap.
         onLetGo(*button.face, [this, button] {
             if (!ui.state.awaitingServer) button.face->setOpacity(idle(button) ? kIdleOpacity : 1);
         });
         onUnlessMoving(ui.state, *button.face, Touch::Tap, [this, &row, button] {
+            if (idle(button)) return;
             row.change(ui.state.view);
             onViewChanged();
             if (ui.state.awaitingServer) button.face->setOpacity(kPressedButton);

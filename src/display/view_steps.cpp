@@ -13,6 +13,9 @@ namespace {
 constexpr double kLeastScale = 1e-100;
 constexpr double kGreatestScale = 1e100;
 constexpr double kRounding = 1e-14;
+/// How near a grid line, in grid steps, a place must lie to be taken for it: far below what any read-out shows, far
+/// above what the rounding of a sum of pans leaves.
+constexpr double kNearLine = 1e-6;
 constexpr double kPinchGain = 1.5;
 /// The most that one pinch step zooms, in or out, along each axis.
 constexpr double kGreatestPinch = 10;
@@ -38,6 +41,16 @@ void setIfFinite(double& field, double value) {
 
 void rescale(double& scale, Ratio ratio) {
     setIfFinite(scale, std::clamp(scale * ratio.times / ratio.over, kLeastScale, kGreatestScale));
+}
+
+/// `worldAt`, or the value of the grid line that lies there.
+double gridValueAt(const ViewState& view, Axis axis, double viewUnits) {
+    const WindowAxis window = view.along(axis);
+    // The lines of the grid counted from the world's origin, on which the window's centre stands after any pan of
+    // whole steps, up to the rounding that the sum of those pans left.
+    const double lines = window.centre / window.worldLength(kGridStep) + viewUnits / kGridStep;
+    const double line = std::round(lines);
+    return std::abs(lines - line) < kNearLine ? window.worldLength(line * kGridStep) : worldAt(view, axis, viewUnits);
 }
 
 }  // namespace
@@ -80,7 +93,7 @@ double worldAt(const ViewState& view, Axis axis, double viewUnits) {
 std::string readoutAt(const ViewState& view, Axis axis, double viewUnits) {
     constexpr double kFewestDigits = 5;
     constexpr double kMostDigits = std::numeric_limits<double>::max_digits10;
-    const double world = worldAt(view, axis, viewUnits);
+    const double world = gridValueAt(view, axis, viewUnits);
     const auto placeOf = [](double value) { return std::floor(std::log10(std::abs(value))); };
     const double digits = placeOf(world) - placeOf(view.along(axis).worldLength(1)) + 1;
     return precisionText(world,

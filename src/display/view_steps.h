@@ -32,7 +32,8 @@ void snapToGrid(ViewState& view);
 /// The world coordinate `viewUnits` from the centre of the window, counted the way that the world's axis runs.
 double worldAt(const ViewState& view, Axis axis, double viewUnits);
 
-/// `worldAt` in five digits, or in as many more as it takes to name the place to half a view unit.
+/// `worldAt` in five digits, or in as many more as it takes to name the place to half a view unit. A place on a grid
+/// line reads as that line's value, whatever sum of pans brought the line there.
 std::string readoutAt(const ViewState& view, Axis axis, double viewUnits);
 
 }  // namespace qx

@@ -545,7 +545,9 @@ TEST_F(Calculus, ACircleHasOneOrderThatAViewChangeRemoves) {
         [](const PointRecord& p) { return std::abs(p.y) > 1.5; });
     const QPointF slopeAtOne = onPlot(1, -1 / std::sqrt(7));
     EXPECT_TRUE(showsNear(user, slopeAtOne, isFirstOrder));
-    user.use(at::kPanZ);
+    // There and back, so that the layer would lie where it did.
+    user.use(at::kPanLeft);
+    user.use(at::kPanRight);
     EXPECT_FALSE(showsNear(user, slopeAtOne, isFirstOrder));
 }
 

@@ -469,6 +469,37 @@ TEST(Controls, TheCalculusToggleOpensTheToolsAndYEqualsMarksTheToolsOverY) {
     }
 }
 
+TEST(Controls, AZButtonOutsideSpaceChangesNothingThatIsShown) {
+    const std::pair<GraphMode, const char*> graphs[] = {{Function, "X^2"}, {Plane, "X^2+Y^2=4"}};
+    // The plot with its labels and tools, and the z buttons.
+    const QRectF plot(0, 240, 1000, 880);
+    const QRectF buttons(815, 1135, 180, 265);
+    User user;
+    for (const auto& [mode, equation] : graphs) {
+        SCOPED_TRACE(equation);
+        user.switchMode(mode);
+        user.enter(equation);
+        user.useTool(CalculusTool::DerivativeOfY);
+        const auto result = user.shared().result;
+        const QJsonArray points = user.points();
+        const QImage shown = user.picture(plot);
+        const QImage resting = user.picture(buttons);
+        const QStringList texts = textsIn(user, plot);
+        for (const QPointF button : {at::kPanZ, at::kPanZBack, at::kPanZ}) {
+            user.press(user.inWindow(button));
+            EXPECT_TRUE(user.picture(buttons) == resting);
+            user.release(user.inWindow(button));
+            user.frames(User::kSettleFrames);
+            EXPECT_TRUE(user.picture(buttons) == resting);
+        }
+        EXPECT_EQ(user.shared().result, result);
+        EXPECT_TRUE(user.points() == points) << user.points().size() << " points in place of " << points.size();
+        EXPECT_TRUE(user.picture(plot) == shown);
+        EXPECT_EQ(textsIn(user, plot), texts);
+        EXPECT_EQ(user.shared().view, ViewState());
+    }
+}
+
 TEST(Controls, WhileTheServerIsAskedTheControlsNeitherDimNorAct) {
     const std::pair<const char*, QPointF> controls[] = {
         {"zoom in", at::kZoomIn},      {"z button", at::kPanZ},    {"Clear", at::kClear}, {"Data", at::kData},

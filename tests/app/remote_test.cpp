@@ -427,25 +427,25 @@ TEST_F(Remote, EachControlThatEvaluatesAsksTheServerForWhatTheScreenShows) {
         {"heighten", key(at::kHeighten), Asked{"X Y +", "1", 5, {50, r, r, 1, 2 - 2 / r, -2 + 2 / r, 0}, 6, 0}},
         {"narrow", key(at::kNarrow), Asked{"X Y +", "1", 5, {50, 1, r, 1, 2 - 2 / r, -2 + 2 / r, 0}, 6, 0}},
         {"flatten", key(at::kFlatten), Asked{"X Y +", "1", 5, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 0}, 6, 0}},
-        // The z buttons evaluate again in 2D as well, with a window that z does not enter.
-        {"z back", key(at::kPanZ), Asked{"X Y +", "1", 5, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 2}, 6, 0}},
+        // The z buttons have nothing to move in 2D.
+        {"z back", key(at::kPanZ), std::nullopt},
         {"level 2 and Enter",
          [](User& user) {
              user.setLevel(2);
              user.enter("2X=Y");
          },
-         Asked{"2 X *", "Y", 2, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 2}, 6, 0}},
+         Asked{"2 X *", "Y", 2, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 0}, 6, 0}},
         // A derivative refines the curve by three more rounds; an integral over y does not.
         {"y'", [](User& user) { user.useTool(CalculusTool::DerivativeOfY); },
-         Asked{"2 X *", "Y", 2, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 2}, 6, 3}},
+         Asked{"2 X *", "Y", 2, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 0}, 6, 3}},
         {"∫x dy", [](User& user) { user.useTool(CalculusTool::IntegralOfX); },
-         Asked{"2 X *", "Y", 2, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 2}, 6, 0}},
+         Asked{"2 X *", "Y", 2, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 0}, 6, 0}},
         {"infinity option",
          [](User& user) {
              user.use(at::kInfinityButton);
              user.use(at::kInfinityConfirm);
          },
-         Asked{"2 X *", "Y", 2, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 2}, 6, 0}},
+         Asked{"2 X *", "Y", 2, {50, 1, 1, 1, 2 - 2 / r, -2 + 2 / r, 0}, 6, 0}},
         {"a calculation", [](User& user) { user.enter("1+1"); }, std::nullopt},
         {"an inequality", [](User& user) { user.enter("Y>=X"); }, std::nullopt},
         {"y=",
@@ -454,9 +454,9 @@ TEST_F(Remote, EachControlThatEvaluatesAsksTheServerForWhatTheScreenShows) {
              user.enter("X");
          },
          std::nullopt},
-        // The keypad has no Y in y=. Only a switch into 3D sets the pan along z back.
+        // The keypad has no Y in y=.
         {"Enter from y= into 2D", [](User& user) { user.type("\by^2\n"); },
-         Asked{"Y", "Y 2 ^", 5, {50, 1, 1, 1, 0, 0, 2}, 6, 0}},
+         Asked{"Y", "Y 2 ^", 5, {50, 1, 1, 1, 0, 0, 0}, 6, 0}},
         {"a saved 2D graph", [](User& user) { pickSaved(user, 0); },
          Asked{"X 2 ^ Y 2 ^ + 3 X * + 2 Y * -", "0", 5, {50, 1, 1, 1, 0, 0, 0}, 6, 0}},
         {"Enter into 3D", [](User& user) { user.enter("XY"); }, Asked{"Z", "X Y *", 5, {50, 1, 1, 1, 0, 0, 0}, 9, 0}},

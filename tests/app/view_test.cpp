@@ -117,6 +117,56 @@ TEST(View, CurveLayerAndLabelsAgreeAtAnyZoom) {
     }
 }
 
+TEST(View, ALabelNamesItsGridLineWhateverPansLedThere) {
+    // Each way ends in the window that two taps on "+" show, with pans that cancel only up to their rounding.
+    using namespace at;
+    const std::vector<QPointF> ways[] = {
+        {kPanRight, kZoomIn, kZoomIn, kPanLeft, kPanLeft},
+        {kPanUp, kZoomIn, kZoomIn, kPanDown, kPanDown},
+        {kPanRight, kPanRight, kPanDown, kZoomIn, kZoomIn, kPanLeft, kPanLeft, kPanLeft, kPanLeft, kPanUp, kPanUp},
+    };
+    const auto labels = [](const User& user) {
+        return textsIn(user, {160, 250, 760, 110}) + textsIn(user, {20, 360, 110, 750});
+    };
+    User user;
+    for (const GraphMode mode : {GraphMode::Function, GraphMode::Plane}) {
+        user.switchMode(mode);
+        user.enter("X");
+        user.use(kZoomIn, 2);
+        const QStringList direct = labels(user);
+        ASSERT_EQ(direct.count("0.0000"), 2);
+        for (const auto& way : ways) {
+            user.switchMode(mode);
+            user.enter("X");
+            for (const QPointF button : way) user.use(button);
+            EXPECT_EQ(labels(user), direct);
+        }
+    }
+}
+
+TEST(View, EveryPartOfThePlotPansAndZooms) {
+    // Its corners, its middle and the edge beside the title of the y axis.
+    const QPointF starts[] = {{150, 385}, {300, 420}, {475, 455}, {540, 738}, {895, 385}, {895, 700}, {420, 1090}};
+    User user;
+    for (const QPointF start : starts) {
+        SCOPED_TRACE(testing::PrintToString(start));
+        user.switchMode(GraphMode::Plane);
+        user.enter("Y=X");
+        // The finger goes one grid step left and down, and the window one step right and up.
+        user.drag(start, {-40, 40});
+        user.frames(User::kSettleFrames);
+        expectLabels(user, {{0.4, 0.4}});
+        expectAxes(user, {{0.4, 0.4}});
+
+        user.switchMode(GraphMode::Plane);
+        user.enter("Y=X");
+        user.pinch(user.inWindow(start), {1.1, 1.1});
+        user.release(user.inWindow(start));
+        user.frames(User::kSettleFrames);
+        expectLabels(user, {{}, {4 / 1.3225, 4 / 1.3225}});
+    }
+}
+
 TEST(View, ADragUnderTheKeypadCarriesEverythingAlongAndEvaluatesNothing) {
     User user;
     user.enter("X^2+Y^2<=1");
@@ -258,6 +308,10 @@ TEST(View, ClearARefusalAndANewEquationTakeTheOldGraphAway) {
 
 TEST(Navigation, ButtonsMoveTheWindowAndItsLabels) {
     User user;
+    // The pan along z is made in 3D, outlasts the way into 2D and has no button there.
+    user.switchMode(GraphMode::Space);
+    user.use(at::kPanZ);
+    user.switchMode(GraphMode::Plane);
     user.enter("Y=0");
     for (const QPointF button : {at::kPanRight, at::kPanUp, at::kPanZ}) user.use(button);
     EXPECT_EQ(user.shared().view, (ViewState{.panX = 2, .panY = -2, .panZ = 2}));
