@@ -75,6 +75,8 @@ void Evaluation::calculate(const EngineCall& call) {
         state_.result->equation = calculation.text;
         screens_.equationField.setUnchecked(calculation.text);
     }
+    // A number draws no graph, so the table and its trace hold nothing of the one before, as after Clear.
+    screens_.dataPanel.fillTable();
     finish(calculation.error, calculation.metImaginary, GraphMode::Calculation);
 }
 

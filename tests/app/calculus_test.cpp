@@ -949,5 +949,36 @@ TEST_F(Table, InSpaceEveryOtherTapTintsTheWholePageByDepth) {
     EXPECT_EQ(colourOfRow(9), 0xFF6E1BU);
 }
 
+TEST_F(Table, ACalculationLeavesNothingOfTheGraphBeforeItAsClearDoes) {
+    const std::pair<GraphMode, const char*> graphs[] = {{GraphMode::Plane, "X^2+Y^2=8"},
+                                                        {GraphMode::Space, "X^2+Y^2+Z^2=8"}};
+    // The scales, the plot or the 3D view, and the trace where it stands.
+    const QRectF graph(0, 240, 1000, 900);
+    for (const auto& [mode, equation] : graphs) {
+        SCOPED_TRACE(equation);
+        user.switchMode(mode);
+        user.use(at::kClear);
+        const QImage cleared = user.picture(graph);
+
+        user.enter(equation);
+        user.enter("2+3");
+        EXPECT_EQ(user.state()["field"], "5");
+        EXPECT_TRUE(user.picture(graph) == cleared);
+        user.use(at::kData);
+        EXPECT_TRUE(user.sees("1 / 1"));
+        EXPECT_EQ(textsIn(user, {420, cell(0).y() - 15, 550, 15 * 3.05 * DataGrid::kRows}).join(""), "");
+        user.use(at::kDataClose);
+
+        // The next graph is listed as ever. In 2D the third cell is empty, which reads as 0.
+        user.enter(equation);
+        user.use(at::kData);
+        EXPECT_FALSE(user.sees("1 / 1"));
+        const QStringList second = cells(1);
+        ASSERT_EQ(second.size(), 3);
+        EXPECT_NEAR(std::hypot(second[0].toDouble(), second[1].toDouble(), second[2].toDouble()), std::sqrt(8), 0.1);
+        user.use(at::kDataClose);
+    }
+}
+
 }  // namespace
 }  // namespace qx
