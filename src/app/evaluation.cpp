@@ -76,6 +76,8 @@ void Evaluation::calculate(const EngineCall& call) {
         // Checked as any text is: unchecked, the number would keep the verdict on the typed text that it replaces.
         screens_.equationField.setEquation(calculation.text);
     }
+    // A number draws no graph, so the table and its trace hold nothing of the one before, as after Clear.
+    screens_.dataPanel.fillTable();
     finish(calculation.error, calculation.metImaginary, GraphMode::Calculation);
 }
 

@@ -64,6 +64,11 @@ void Stage::pinch(QPointF position, QPointF factors) {
     bubble(targetOf(nodeAt(position)), Touch::Pinch, factors);
 }
 
+void Stage::cancelTap() {
+    pressed_ = nullptr;
+    textInput_.cancelSelection();
+}
+
 void Stage::startDrag(Node& node, QRectF bounds) {
     dragged_ = &node;
     dragBounds_ = bounds;

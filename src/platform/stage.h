@@ -35,8 +35,8 @@ public:
     void leave();
     /// One step of a pinch. The touch that it belongs to ends without a tap.
     void pinch(QPointF position, QPointF factors);
-    /// The touch under way has become a gesture, and ends without a tap.
-    void cancelTap() { pressed_ = nullptr; }
+    /// The touch under way has become a gesture, and ends without a tap. What it began to select is let go.
+    void cancelTap();
     /// Makes `node` follow the pointer within `bounds`, in its parent's units, until `stopDrag` or the release.
     void startDrag(Node& node, QRectF bounds);
     void stopDrag() { dragged_ = nullptr; }

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <utility>
+
 #include "platform/text_field.h"
 
 namespace qx {
@@ -70,6 +72,10 @@ void TextInput::press(Node* hit, QPointF position) {
 
 void TextInput::drag(QPointF position) {
     if (selecting_ && focused_) focused_->select(focused_->anchor(), focused_->indexAt(position));
+}
+
+void TextInput::cancelSelection() {
+    if (std::exchange(selecting_, false) && focused_) focused_->setCaret(focused_->anchor());
 }
 
 void TextInput::key(const QKeyEvent& event) {

@@ -21,6 +21,8 @@ public:
     void press(Node* hit, QPointF position);
     void drag(QPointF position);
     void release() { selecting_ = false; }
+    /// The press did not mean the text: the selection that it was drawing shrinks back to where it went down.
+    void cancelSelection();
     /// A key that a read-only field has no use for goes to the default field.
     void key(const QKeyEvent& event);
 

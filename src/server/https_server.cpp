@@ -82,7 +82,10 @@ void explainRefusal(const Request&, Response& response) {
 }  // namespace
 
 HttpsServer::HttpsServer(const ServerOptions& options)
-    : store_(options.store), address_(options.address), server_(options.certificate.c_str(), options.key.c_str()) {
+    : store_(options.store),
+      address_(options.address),
+      timeLimit_(options.timeLimit),
+      server_(options.certificate.c_str(), options.key.c_str()) {
     if (!server_.is_valid()) {
         throw std::runtime_error("cannot use the certificate " + options.certificate.string() + " with the key " +
                                  options.key.string());
@@ -102,7 +105,7 @@ HttpsServer::HttpsServer(const ServerOptions& options)
 
 void HttpsServer::addRoutes() {
     server_.Post(std::string(kEvaluatePath),
-                 formRoute([](const Form& form) { return answerEvaluation(form, kMaxEvaluationTime); }));
+                 formRoute([this](const Form& form) { return answerEvaluation(form, timeLimit_); }));
     server_.Post(std::string(kUploadPath), formRoute([this](const Form& form) { return answerUpload(form, store_); }));
 
     // All else is answered ahead of the library's routing, which would read a body without limit and match a long

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 
 #include "server/document_store.h"
 #include "server/options.h"
@@ -32,6 +33,7 @@ private:
 
     DocumentStore store_;
     ListenAddress address_;
+    std::chrono::seconds timeLimit_;
     httplib::SSLServer server_;
     std::atomic<bool> ended_ = false;
 };

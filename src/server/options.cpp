@@ -6,6 +6,14 @@
 namespace qx {
 namespace {
 
+template <class Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
 std::optional<ListenAddress> parseAddress(std::string_view text) {
     ListenAddress address;
     if (const std::size_t colon = text.rfind(':'); colon != std::string_view::npos) {
@@ -15,10 +23,9 @@ std::optional<ListenAddress> parseAddress(std::string_view text) {
         text.remove_prefix(colon + 1);
     }
 
-    std::uint16_t port = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    address.port = port;
+    const auto port = parseNumber<std::uint16_t>(text);
+    if (!port) return std::nullopt;
+    address.port = *port;
     return address;
 }
 
@@ -46,6 +53,10 @@ std::optional<ServerOptions> parseServerOptions(std::span<const std::string_view
             options.key = value;
         } else if (name == "--store") {
             options.store = value;
+        } else if (name == "--time-limit") {
+            const auto seconds = parseNumber<unsigned>(value);
+            if (!seconds) return std::nullopt;
+            options.timeLimit = std::chrono::seconds(*seconds);
         } else {
             return std::nullopt;
         }

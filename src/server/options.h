@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "protocol/wire_limits.h"
 
 namespace qx {
 
@@ -21,15 +24,17 @@ struct ServerOptions {
     std::filesystem::path certificate;
     std::filesystem::path key;
     std::filesystem::path store;
+    std::chrono::seconds timeLimit = kMaxEvaluationTime;  ///< Of an evaluation.
 };
 
 inline constexpr std::string_view kServerUsage =
-    "usage: quorbitanix-server [--listen [HOST:]PORT] --cert FILE --key FILE --store DIR\n"
+    "usage: quorbitanix-server [--listen [HOST:]PORT] --cert FILE --key FILE --store DIR [--time-limit SECONDS]\n"
     "\n"
-    "  --listen  where to listen; the default host is 127.0.0.1, and port 0, the default, picks a free one\n"
-    "  --cert    the TLS certificate or chain, in PEM form\n"
-    "  --key     its private key, in PEM form\n"
-    "  --store   the folder of the uploaded graphs; made if it is missing\n";
+    "  --listen      where to listen; the default host is 127.0.0.1, and port 0, the default, picks a free one\n"
+    "  --cert        the TLS certificate or chain, in PEM form\n"
+    "  --key         its private key, in PEM form\n"
+    "  --store       the folder of the uploaded graphs; made if it is missing\n"
+    "  --time-limit  the most seconds that an evaluation may take; 10 by default\n";
 
 /// Nothing when `arguments`, the command line without the program's name, do not fit `kServerUsage`.
 std::optional<ServerOptions> parseServerOptions(std::span<const std::string_view> arguments);

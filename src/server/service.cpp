@@ -18,9 +18,7 @@ EngineResult evaluate(RemoteEvalRequest request, std::chrono::seconds timeLimit)
     const auto deadline = steady_clock::now() + timeLimit;
     EngineCall& call = request.call;
     call.limits = {.maxPoints = kMaxReplyPoints, .shouldStop = [deadline] { return steady_clock::now() >= deadline; }};
-    EngineResult result = request.mode == GraphMode::Space ? Math3D().eval3D(call) : Math2D().eval2D(call);
-    if (result.gaveUp) result.error = EvalErrorCode::Irreducible;
-    return result;
+    return request.mode == GraphMode::Space ? Math3D().eval3D(call) : Math2D().eval2D(call);
 }
 
 }  // namespace
@@ -37,7 +35,9 @@ Answer answerEvaluation(const Form& form, std::chrono::seconds timeLimit) {
     if (const auto* bad = std::get_if<BadRequest>(&reading)) return plainLine(HttpStatus::BadRequest, bad->reason);
 
     const auto& request = std::get<RemoteEvalRequest>(reading);
-    return {.body = writeReply(evaluate(request, timeLimit), request.mode)};
+    const EngineResult result = evaluate(request, timeLimit);
+    if (result.gaveUp) return plainLine(HttpStatus::ServiceUnavailable, "The evaluation passed a limit of the server.");
+    return {.body = writeReply(result, request.mode)};
 }
 
 Answer answerUpload(const Form& form, const DocumentStore& store) {

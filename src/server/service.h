@@ -18,6 +18,7 @@ enum class HttpStatus {
     Conflict = 409,
     PayloadTooLarge = 413,
     InternalServerError = 500,
+    ServiceUnavailable = 503,
 };
 
 struct Answer {
@@ -29,8 +30,8 @@ struct Answer {
 /// An answer of one line of plain text.
 Answer plainLine(HttpStatus status, std::string_view line);
 
-/// The points of the equation that `form` asks for. If they are too many, or not found within `timeLimit`, the reply
-/// has none and reports an error.
+/// The points of the equation that `form` asks for. Too many points, or none found within `timeLimit`, stop at the
+/// server's limit and not at a fault of the equation: they are refused with `ServiceUnavailable`, not given a reply.
 Answer answerEvaluation(const Form& form, std::chrono::seconds timeLimit);
 
 /// Keeps the document in `form`.

@@ -1,3 +1,6 @@
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "app/scenario.h"
 
 namespace qx {
@@ -949,6 +952,104 @@ TEST_F(Table, InSpaceEveryOtherTapTintsTheWholePageByDepth) {
     user.use(at::kData);
     user.tapAt(cell(5));
     EXPECT_EQ(colourOfRow(9), 0xFF6E1BU);
+}
+
+TEST_F(Table, ACalculationLeavesNothingOfTheGraphBeforeItAsClearDoes) {
+    const std::pair<GraphMode, const char*> graphs[] = {{GraphMode::Plane, "X^2+Y^2=8"},
+                                                        {GraphMode::Space, "X^2+Y^2+Z^2=8"}};
+    // The scales, the plot or the 3D view, and the trace where it stands.
+    const QRectF graph(0, 240, 1000, 900);
+    for (const auto& [mode, equation] : graphs) {
+        SCOPED_TRACE(equation);
+        user.switchMode(mode);
+        user.use(at::kClear);
+        const QImage cleared = user.picture(graph);
+
+        user.enter(equation);
+        user.enter("2+3");
+        EXPECT_EQ(user.state()["field"], "5");
+        EXPECT_TRUE(user.picture(graph) == cleared);
+        user.use(at::kData);
+        EXPECT_TRUE(user.sees("1 / 1"));
+        EXPECT_EQ(textsIn(user, {420, cell(0).y() - 15, 550, 15 * 3.05 * DataGrid::kRows}).join(""), "");
+        user.use(at::kDataClose);
+
+        // The next graph is listed as ever. In 2D the third cell is empty, which reads as 0.
+        user.enter(equation);
+        user.use(at::kData);
+        EXPECT_FALSE(user.sees("1 / 1"));
+        const QStringList second = cells(1);
+        ASSERT_EQ(second.size(), 3);
+        EXPECT_NEAR(std::hypot(second[0].toDouble(), second[1].toDouble(), second[2].toDouble()), std::sqrt(8), 0.1);
+        user.use(at::kDataClose);
+    }
+}
+
+/// How many pixels of the table's cells show the highlight of selected text, wherever the table lies.
+int selectedPixels(User& user) {
+    const Node& table = *user.app().dataPanel.parts().sheet;
+    const QImage cells = user.shot().copy(table.toWindow().mapRect(QRectF(10, 70, 180, 395)).toRect());
+    int count = 0;
+    for (int y = 0; y < cells.height(); ++y) {
+        for (int x = 0; x < cells.width(); ++x) count += alike(cells.pixelColor(x, y), QColor(0x1155CC), 8) ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(TableGestures, ADragThatMovesOrWidensTheTableSelectsNothingAndACellCanStillBeSelected) {
+    const std::pair<GraphMode, const char*> graphs[] = {
+        {GraphMode::Function, "X^2"}, {GraphMode::Plane, "Y=X^2"}, {GraphMode::Space, "Z=X^2"}};
+    const struct {
+        const char* what;
+        QPointF from;
+        QPointF travel;
+    } gestures[] = {
+        // Each starts on the text of a y, which lies further left on the wide table.
+        {"scrolling", {700, 900}, {-60, -300}},
+        {"widening", {700, 900}, {-500, 0}},
+        {"scrolling the wide table", {500, 900}, {-60, -300}},
+        {"closing", {500, 900}, {200, 0}},
+    };
+    // Shorter than the table, which the drags scroll.
+    User user({.size = QSize(1000, 1500)});
+    for (const auto& [mode, equation] : graphs) {
+        user.switchMode(mode);
+        user.enter(equation);
+        user.use(at::kData);
+        for (const auto& [what, from, travel] : gestures) {
+            SCOPED_TRACE(QString("%1 in %2").arg(what, user.state()["mode"].toString()).toStdString());
+            QGuiApplication::clipboard()->setText("kept");
+            user.drag(from, travel);
+            user.frames(2);
+            EXPECT_EQ(selectedPixels(user), 0);
+            user.frames(User::kSettleFrames);
+            EXPECT_EQ(selectedPixels(user), 0);
+            user.key(Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+        }
+        EXPECT_EQ(user.state()["panel"], 0);
+
+        // A short drag along the text of a cell selects its start, for a copy. The cell is the y of the third row.
+        user.use(at::kData);
+        const QRectF place(user.inWindow({610, 317}), user.inWindow({780, 347}));
+        const std::vector<ShownText> shown = user.texts();
+        const auto cell = std::ranges::find_if(shown, [&](const ShownText& each) {
+            return each.field->selectable() && place.contains(each.box.center());
+        });
+        ASSERT_NE(cell, shown.end());
+        const QPointF start(cell->box.left() + 2, cell->box.center().y());
+        const QPointF end = start + QPointF(cell->box.width() / 2, 0);
+        user.press(start);
+        user.move(end);
+        user.release(end);
+        user.frames(1);
+        EXPECT_GT(selectedPixels(user), 100);
+        user.key(Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        EXPECT_FALSE(copied.isEmpty());
+        EXPECT_TRUE(cell->text.startsWith(copied)) << copied.toStdString() << " of " << cell->text.toStdString();
+        user.use(at::kDataClose);
+    }
 }
 
 }  // namespace

@@ -234,6 +234,38 @@ TEST_F(Remote, AFailureOfTheServersEngineBlamesTheEquation) {
     EXPECT_TRUE(user.state()["errorBox"].toString().startsWith("Equation must be of form:  f() = f()"));
 }
 
+TEST_F(Remote, AServerThatStopsAtItsLimitFailsTheRequestAndBlamesNoEquation) {
+    const RunningServer withoutTime({"--time-limit", "0"});
+    const struct {
+        const RunningServer& serving;
+        GraphMode mode;
+        int level;
+        const char* equation;
+    } cases[] = {{server, GraphMode::Space, 1, "Z-Z=0"}, {withoutTime, GraphMode::Plane, 5, "X=Y"}};
+    for (const auto& [serving, mode, level, equation] : cases) {
+        SCOPED_TRACE(equation);
+        User user(servedBy(serving));
+        user.switchMode(mode);
+        user.setLevel(level);
+        user.use(at::kRemoteToggle);
+        // Nothing to ask the server yet.
+        user.use(at::kZoomIn);
+        const QJsonValue view = user.state()["view"];
+
+        user.enter(equation);
+        user.network();
+        user.frames(kNoticeFrames - 1);
+        EXPECT_TRUE(showsFailurePicture(user));
+        user.frames(1);
+        EXPECT_FALSE(showsFailurePicture(user));
+        EXPECT_TRUE(user.state()["errorBox"].isNull());
+        EXPECT_EQ(user.state()["field"], equation);
+        EXPECT_EQ(user.state()["view"], view);
+        EXPECT_EQ(user.state()["moving"], false);
+        EXPECT_TRUE(user.points().isEmpty());
+    }
+}
+
 TEST_F(Remote, EnterDropsAPendingRequestAndSwitchesTheModeAsEver) {
     User user(servedBy(server));
     user.use(at::kRemoteToggle);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace qx {
@@ -28,6 +29,23 @@ TEST(ServerOptions, ListensOnLoopbackUnlessToldOtherwise) {
         arguments.insert(arguments.end(), more.begin(), more.end());
         const auto options = parseServerOptions(arguments);
         EXPECT_EQ(options ? options->address.text() : "refused", expected);
+    }
+}
+
+TEST(ServerOptions, GiveAnEvaluationTenSecondsUnlessToldOtherwise) {
+    const std::pair<Arguments, std::optional<int>> cases[] = {
+        {{}, 10},
+        {{"--time-limit", "0"}, 0},
+        {{"--time-limit", "90"}, 90},
+        {{"--time-limit", "-1"}, std::nullopt},
+        {{"--time-limit", "1.5"}, std::nullopt},
+        {{"--time-limit", ""}, std::nullopt},
+    };
+    for (const auto& [more, seconds] : cases) {
+        Arguments arguments = {"--cert", "c", "--key", "k", "--store", "s"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const auto options = parseServerOptions(arguments);
+        EXPECT_EQ(options ? std::optional<int>(options->timeLimit.count()) : std::nullopt, seconds);
     }
 }
 

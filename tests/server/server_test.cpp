@@ -15,7 +15,6 @@
 #include "protocol/remote_eval.h"
 #include "protocol/saved_graph.h"
 #include "server/https_server.h"
-#include "server/service.h"
 #include "support/running_server.h"
 
 namespace qx {
@@ -45,7 +44,7 @@ void expectRefusal(const Response& response, int status) {
 
 class Server : public testing::Test {
 protected:
-    Server() {
+    explicit Server(std::vector<std::string> options = {}) : server_(std::move(options)) {
         std::signal(SIGPIPE, SIG_IGN);
         client_.set_ca_cert_path(server_.certificate());
         client_.set_url_encode(false);
@@ -74,8 +73,12 @@ protected:
         return post(kUploadPath, encodeForm({{"exportedData", document}, {"exportedTitle", uploadName(title)}}));
     }
 
+    Response ask(const RemoteEvalRequest& request) {
+        return post(kEvaluatePath, encodeForm({{"lastName", writeRequest(request)}}));
+    }
+
     EngineResult evaluate(const RemoteEvalRequest& request) {
-        const Response response = post(kEvaluatePath, encodeForm({{"lastName", writeRequest(request)}}));
+        const Response response = ask(request);
         EXPECT_EQ(response.status, 200) << response.body;
         return readReply(response.body, request.mode).value();
     }
@@ -115,23 +118,33 @@ TEST_F(Server, ReportsFailedEvaluationsInTheTrailer) {
     leftover.call.right.tokens.push_back({TokenKind::Number, 2});
     EXPECT_EQ(evaluate(leftover).error, EvalErrorCode::LeftoverValues);
 
+    // Deg needs a number before it.
+    for (const auto& [equation, mode] : {std::pair{"Y=XDeg+1", GraphMode::Plane}, {"Z=XDeg+1", GraphMode::Space}}) {
+        const EngineResult result = evaluate(requestFor(equation, mode));
+        EXPECT_EQ(result.error, EvalErrorCode::Irreducible) << equation;
+        EXPECT_TRUE(result.points.empty()) << equation;
+    }
+}
+
+// The equation is not at fault, so the reply must not blame it.
+TEST_F(Server, RefusesAnEvaluationOfMoreThanAMillionPoints) {
     for (const GraphMode mode : {GraphMode::Plane, GraphMode::Space}) {
         RemoteEvalRequest everywhere = requestFor("X=X", mode);
         everywhere.call.accuracy = kFinestAccuracy;
         everywhere.call.extraRounds = kMaxExtraRounds;
-        const EngineResult result = evaluate(everywhere);
-        EXPECT_EQ(result.error, EvalErrorCode::Irreducible);
-        EXPECT_TRUE(result.points.empty());
+        expectRefusal(ask(everywhere), 503);
     }
 }
 
-TEST(Service, AnEvaluationOutOfTimeFailsInTheTrailer) {
-    const Form form = {{"lastName", writeRequest(requestFor("X^2+Y^2+Z^2=9", GraphMode::Space))}};
-    const Answer answer = answerEvaluation(form, std::chrono::seconds(0));
-    EXPECT_EQ(answer.status, HttpStatus::Ok);
-    const EngineResult result = readReply(answer.body, GraphMode::Space).value();
-    EXPECT_EQ(result.error, EvalErrorCode::Irreducible);
-    EXPECT_TRUE(result.points.empty());
+struct ServerWithoutTime : Server {
+    ServerWithoutTime() : Server({"--time-limit", "0"}) {}
+};
+
+TEST_F(ServerWithoutTime, RefusesAnEvaluationThatRunsOutOfTime) {
+    for (const auto& [equation, mode] :
+         {std::pair{"X^2+Y^2=9", GraphMode::Plane}, {"X^2+Y^2+Z^2=9", GraphMode::Space}}) {
+        expectRefusal(ask(requestFor(equation, mode)), 503);
+    }
 }
 
 TEST_F(Server, ShowsAnUploadUnderEveryNameAfterARestart) {

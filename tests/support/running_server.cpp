@@ -45,7 +45,7 @@ std::string readLine(int input) {
 
 }  // namespace
 
-RunningServer::RunningServer() {
+RunningServer::RunningServer(std::vector<std::string> options) : options_(std::move(options)) {
     if (!folder_.isValid() || !endsCleanly(spawn({MAKE_CERTIFICATE_SCRIPT, folder_.path().toStdString()}))) {
         throw std::runtime_error("cannot make a certificate");
     }
@@ -59,8 +59,10 @@ RunningServer::~RunningServer() {
 void RunningServer::start() {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-    process_ = spawn({SERVER_PROGRAM, "--listen", host_, "--cert", certificate(), "--key", key(), "--store", store()},
-                     output[1]);
+    std::vector<std::string> command = {SERVER_PROGRAM, "--listen", host_,     "--cert", certificate(),
+                                        "--key",        key(),      "--store", store()};
+    command.insert(command.end(), options_.begin(), options_.end());
+    process_ = spawn(std::move(command), output[1]);
     close(output[1]);
     const std::string line = readLine(output[0]);
     close(output[0]);

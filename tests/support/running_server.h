@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace qx {
 
@@ -13,8 +14,9 @@ namespace qx {
 /// folder. It never outlives the test program.
 class RunningServer {
 public:
-    /// Returns once the server takes connections; throws `std::runtime_error` when it does not start.
-    RunningServer();
+    /// Returns once the server takes connections; throws `std::runtime_error` when it does not start. `options` are
+    /// passed on after those that it always has.
+    explicit RunningServer(std::vector<std::string> options = {});
     ~RunningServer();
     RunningServer(const RunningServer&) = delete;
     RunningServer& operator=(const RunningServer&) = delete;
@@ -44,6 +46,7 @@ private:
     std::string path(const char* name) const { return folder_.filePath(name).toStdString(); }
 
     QTemporaryDir folder_;
+    std::vector<std::string> options_;
     std::string host_ = "127.0.0.1:0";
     pid_t process_ = 0;
 };
