@@ -1,6 +1,9 @@
 // What a saved graph shows when it is reopened from a list, and how the lists show their last rows and none.
 
+#include <QJsonArray>
+
 #include "app/scenario.h"
+#include "protocol/graph_document.h"
 #include "support/served.h"
 
 namespace qx {
@@ -228,6 +231,68 @@ TEST(Reopening, AListEmptiedFromItsEndShowsNoRowAndOpensNothing) {
     user.tapAt(at::kSave);
     user.use(at::kDeviceList);
     EXPECT_EQ(rows(user).size(), 1U);
+}
+
+TEST(Reopening, AnEquationComesBackAndIsSavedAgainAsItWasWritten) {
+    // As an earlier version stored it: its reopening put a pair of brackets around each pair of bars.
+    const QString older = "Y=((|X|))-1";
+    const QTemporaryDir data;
+    const QString document = R"(<Quorbitanix>
+  <selector>y=</selector>
+  <scale2>50</scale2>
+  <width2>1</width2>
+  <height2>1</height2>
+  <depth2>1</depth2>
+  <right2>0</right2>
+  <up2>0</up2>
+  <back2>0</back2>
+  <accuracy>5</accuracy>
+  <BlackRevs>0</BlackRevs>
+  <equationBlack>Y=((|X|))-1</equationBlack>
+  <sortedBlack>X</sortedBlack>
+  <errorXBlack>0.0025</errorXBlack>
+  <errorYBlack>1</errorYBlack>
+  <errorZBlack>0</errorZBlack>
+  <positionBlack>100</positionBlack>
+</Quorbitanix>)";
+    const QJsonObject entry{{"title", "Quorbitanix/XML-December_29_2025_17:49_Y=(|X|)-1.xml"}, {"data", document}};
+    storeSettings(data, QJsonDocument(QJsonObject{{"isxml", 1}, {"xmlArray", QJsonArray{entry}}}).toJson());
+
+    User user({.dataDir = data.path()});
+    user.use(at::kDeviceList);
+    tapRow(user, rows(user).at(0));
+    EXPECT_EQ(user.state()["field"], older);
+    EXPECT_TRUE(showsNear(user, onPlot(-2, 1), isInk));
+    EXPECT_TRUE(showsNear(user, onPlot(2, 1), isInk));
+    user.tapAt(at::kSave);
+
+    const struct {
+        GraphMode mode;
+        const char* typed;
+        const char* field;
+    } cases[] = {{GraphMode::Function, "|X|-1", "Y=|X|-1"},
+                 {GraphMode::Function, "ι|X|-2ι", "Y=ι|X|-2ι"},
+                 {GraphMode::Plane, "Y=e^X-π", "Y=e^X-π"},
+                 {GraphMode::Plane, "X=cscY", "X=cscY"}};
+    QStringList expected{older, older};
+    std::size_t row = 2;
+    for (const auto& [mode, typed, field] : cases) {
+        user.switchMode(mode);
+        user.enter(typed);
+        ASSERT_EQ(user.state()["field"], field);
+        for (int reopening = 0; reopening < 2; ++reopening) {
+            user.tapAt(at::kSave);
+            expected << field;
+            user.use(at::kDeviceList);
+            tapRow(user, rows(user).at(row++));
+            EXPECT_EQ(user.state()["field"], field);
+        }
+    }
+    QStringList stored;
+    for (const QJsonValue saved : storedSettings(data)["xmlArray"].toArray()) {
+        stored << QString::fromStdString(readDocument(saved["data"].toString().toStdString()).value().equation);
+    }
+    EXPECT_EQ(stored, expected);
 }
 
 TEST(Reopening, ASurfaceComesBackUnturned) {
