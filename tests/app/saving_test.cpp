@@ -357,6 +357,26 @@ TEST(Saving, TheStripShowsWhatFailed) {
     EXPECT_EQ(saveAndReadTicks(user), std::pair(false, false));
 }
 
+TEST(Saving, AGraphThatCouldNotBeStoredIsNotListed) {
+    const RunningServer server;
+    const QTemporaryDir data;
+    // A file where the data folder should be.
+    QFile plain(data.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    User user(servedBy(server, {.dataDir = plain.fileName()}));
+    user.enter("X^2+Y^2=4");
+    EXPECT_EQ(saveAndReadTicks(user), std::pair(true, false));
+    const QStringList examples{"X^2+Y^2+3X-2Y=0", "(X/2)^3=Y^2+Z^2+X/1.5"};
+    EXPECT_EQ(listed(user, at::kDeviceList), examples);
+    EXPECT_EQ(listed(user, at::kUploadedList), examples);
+
+    // Nor is an emptying that could not be stored taken for done.
+    user.use(at::kDeviceList);
+    user.tapAt(at::kListDelete);
+    user.use(at::kListBack);
+    EXPECT_EQ(listed(user, at::kDeviceList), examples);
+}
+
 TEST(Saving, ATapOnTheTopOfTheFirstRowOpensItAndTheArrowAnswersAboveAndBesideIt) {
     const RunningServer server;
     User user(servedBy(server));
