@@ -10,6 +10,8 @@ namespace qx {
 namespace {
 
 constexpr QRgb kRowColour = 0x005588;
+/// As small as a translation may be set, too.
+constexpr double kLegibleShrink = 0.6;
 
 /// The rows of the open list on show, from the top down.
 std::vector<ShownText> rows(const User& user) {
@@ -231,6 +233,66 @@ TEST(Reopening, AListEmptiedFromItsEndShowsNoRowAndOpensNothing) {
     user.tapAt(at::kSave);
     user.use(at::kDeviceList);
     EXPECT_EQ(rows(user).size(), 1U);
+}
+
+TEST(Reopening, ARowShowsItsWholeEquationInEveryLanguageAndTheRowsBelowMakeRoom) {
+    const QString heart = "(X^2+Y^2-81)*((|X|-4)^2+(Y-4)^2-2)*(4X^2+Y^2-4)*(X^2+10(Y+5)^2-9)=0";
+    const QStringList saved{heart, QString(heart).replace("-9)", "-8)"), "X=2"};
+    const RunningServer server;
+    const QTemporaryDir data;
+    {
+        User saver(servedBy(server, {.dataDir = data.path()}));
+        for (const QString& equation : saved) {
+            saver.use(at::kClear);
+            saver.type(equation + "\n");
+            saver.tapAt(at::kSave);
+            saver.network();
+        }
+    }
+    for (const char* language : {"en", "de", "ar", "fa", "ja", "th"}) {
+        User user(servedBy(server, {.size = QSize(1000, 1400), .dataDir = data.path()}), language);
+        for (const QPointF list : {at::kDeviceList, at::kUploadedList}) {
+            SCOPED_TRACE(std::string(language) + (list == at::kDeviceList ? " device" : " uploaded"));
+            user.resize({1000, 1400});
+            user.use(list);
+            const std::vector<ShownText> shown = rows(user);
+            ASSERT_EQ(shown.size(), 5U);
+            std::vector<QImage> longOnes;
+            for (std::size_t index = 0; index < shown.size(); ++index) {
+                const ShownText& row = shown[index];
+                if (index >= 2) {
+                    EXPECT_EQ(row.text.section('\n', 1), saved[index - 2]);
+                }
+                EXPECT_TRUE(row.field->fits());
+                EXPECT_GE(row.field->shrink(), kLegibleShrink);
+                if (index > 0) {
+                    EXPECT_NEAR(row.box.top(), shown[index - 1].box.bottom(), 0.5);
+                }
+                // No letter is cut off at the right edge, nor runs into the row below.
+                const auto [written, blank] = picturesOf(user, row);
+                int atTheEdges = 0;
+                for (int y = 0; y < written.height(); ++y) {
+                    for (int x = 0; x < written.width(); ++x) {
+                        const bool edge = x >= written.width() - 4 || y >= written.height() - 3;
+                        atTheEdges += edge && written.pixel(x, y) != blank.pixel(x, y) ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(atTheEdges, 0) << row.text.toStdString();
+                // Below the stamp, only the equation.
+                if (row.text.size() > 60)
+                    longOnes.push_back(written.copy(0, written.height() / 2, written.width(), written.height()));
+            }
+            ASSERT_EQ(longOnes.size(), 2U);
+            EXPECT_NE(longOnes[0], longOnes[1]);
+
+            user.resize({1000, 500});
+            user.frames(User::kSettleFrames);
+            scrollToTheEnd(user);
+            EXPECT_EQ(rows(user).back().text.section('\n', 1), "X=2");
+            EXPECT_NEAR(rows(user).back().box.bottom(), 500, 1);
+            user.use(at::kListBack);
+        }
+    }
 }
 
 TEST(Reopening, AnEquationComesBackAndIsSavedAgainAsItWasWritten) {
