@@ -16,6 +16,7 @@ using PointIndex = std::uint32_t;
 /// The points stay as the evaluator gave them. An ordering only permutes `rows`, and a calculus order only picks rows
 /// and fills `values`, so a value can never part from its point.
 struct GraphResult {
+    /// As it was entered, or the answer of a calculation.
     std::string equation;
     /// Those of a local result end with its header record: NaN or infinite, listed like any other, but never drawn.
     std::vector<PointRecord> points{{kNan, kNan, kNan}};

@@ -12,7 +12,8 @@ constexpr int kFirstCoarseLevel = 4;
 
 void Evaluation::evaluate(int extraRounds) {
     begin();
-    ParsedEquation parsed = parse(screens_.equationField.text(), state_.mode);
+    const std::string text = screens_.equationField.text();
+    ParsedEquation parsed = parse(text, state_.mode);
     const bool accepted = parsed.verdict == ParseVerdict::Evaluate;
     // The server draws no region, so an inequality stays on the device, as y = f(x) does.
     const bool remote = accepted && !parsed.isCalculation && state_.mode != GraphMode::Function &&
@@ -29,7 +30,8 @@ void Evaluation::evaluate(int extraRounds) {
     tokenTotals_.accumulate(call);
     if (parsed.isCalculation) return calculate(call);
 
-    state_.result->equation = parsed.rewrittenText;
+    // As it was written, not as the parser rewrote it: a saved graph keeps it, and reopened, it is parsed again.
+    state_.result->equation = text;
     if (remote) {
         askServer(call);
     } else {

@@ -1,5 +1,7 @@
 #include "panels/graph_list_panel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "panels/list_bar.h"
@@ -7,7 +9,9 @@
 namespace qx {
 namespace {
 
+/// A row holds a stamp over an equation; one that needs more lines grows to hold them, with this much room below.
 constexpr QSizeF kRowSize(400, 60);
+constexpr double kRowMargin = 6;
 
 }  // namespace
 
@@ -25,7 +29,7 @@ GraphListPanel::GraphListPanel(const Context& context, PanelLayer& panels, Panel
     });
     buildDeleteSwitch(bar);
     panels_.attach(code_, {.sheet = &rows_,
-                           .height = [this] { return kRowSize.height() * std::ssize(rows_.children()); },
+                           .height = [this] { return height_; },
                            .bar = &bar,
                            .onOpening =
                                [this] {
@@ -53,16 +57,18 @@ void GraphListPanel::buildDeleteSwitch(Node& bar) {
 }
 
 void GraphListPanel::writeRows() {
-    rows_.removeChildren();
+    eraseRows();
     if (emptying_) return;
     const TextFormat format = ui.wording.format(Style::ListRow);
-    for (std::size_t index = 0; index < entries_.size(); ++index) {
-        const QString text = QString::fromStdString(rowText(entries_[index].title));
-        auto& row = rows_.add<TextField>({0, kRowSize.height() * index}, kRowSize, format, text, TextFlow::Clipped);
+    for (const SavedGraphEntry& entry : entries_) {
+        const QString text = QString::fromStdString(rowText(entry.title));
+        auto& row = rows_.add<TextField>({0, height_}, kRowSize, format, text, TextFlow::Wrapped);
+        row.setHeight(std::max(kRowSize.height(), std::ceil(row.textHeight() + kRowMargin)));
+        height_ += row.size().height();
         row.setBackground(0x005588);
         row.setBorder(0xFFFFFF);
-        row.on(Touch::Tap, [this, index] {
-            picked_ = entries_[index];
+        row.on(Touch::Tap, [this, entry] {
+            picked_ = entry;
             panels_.transition(closing(code_));
         });
     }
@@ -74,8 +80,13 @@ void GraphListPanel::setEmptying(bool emptying) {
     undoIcon_->setVisible(emptying);
 }
 
-void GraphListPanel::finishClosing() {
+void GraphListPanel::eraseRows() {
     rows_.removeChildren();
+    height_ = 0;
+}
+
+void GraphListPanel::finishClosing() {
+    eraseRows();
     if (emptying_) list_.remove(entries_);
     setEmptying(false);
     if (const auto entry = std::exchange(picked_, {})) onPicked(*entry);

@@ -19,6 +19,7 @@ public:
 private:
     void buildDeleteSwitch(Node& bar);
     void writeRows();
+    void eraseRows();
     void setEmptying(bool emptying);
     void finishClosing();
 
@@ -27,6 +28,7 @@ private:
     SavedGraphList& list_;
     std::vector<SavedGraphEntry> entries_;  ///< The list as it was when the panel opened.
     Node& rows_;
+    double height_ = 0;  ///< Of the rows, one below the other.
     Node* deleteIcon_ = nullptr;
     Node* undoIcon_ = nullptr;
     bool emptying_ = false;

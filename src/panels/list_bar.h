@@ -6,10 +6,12 @@ namespace qx {
 
 /// The hidden bar that heads a list, with the arrow that closes it.
 inline Node& addListBar(Node& page, Action onBack) {
-    auto& bar = page.add<Shape>({}, Box{400, 66}, rgb(0x006699));
+    constexpr double kHeight = 66;
+    auto& bar = page.add<Shape>({}, Box{400, kHeight}, rgb(0x006699));
     bar.alignToPixels();
     bar.hide();
-    addPanelArrow(bar, {10, 10}, 2.3, Pointing::Left, {0, 0, 49 * 2.3, 36 * 2.3}).on(Touch::Tap, std::move(onBack));
+    // The arrow answers well beyond its face, but not below the bar, where the first row begins.
+    addPanelArrow(bar, {10, 10}, 2.3, Pointing::Left, {0, 0, 49 * 2.3, kHeight}).on(Touch::Tap, std::move(onBack));
     return bar;
 }
 

@@ -27,7 +27,7 @@ SavedGraphList::SavedGraphList(SettingsStore& store, Kind kind)
     : store_(store),
       listKey_(kind == Kind::Device ? "xmlArray" : "xmlArray2"),
       existsKey_(kind == Kind::Device ? "isxml" : "isxml2") {
-    update([](QJsonArray& list, bool existed) {
+    update(SettingsStore::Unwritten::Held, [](QJsonArray& list, bool existed) {
         if (existed || !list.isEmpty()) return;
         for (const SavedGraphEntry& example : exampleGraphs()) list.append(storedFormOf(example));
     });
@@ -44,11 +44,12 @@ std::vector<SavedGraphEntry> SavedGraphList::readEntries() {
 }
 
 bool SavedGraphList::append(const SavedGraphEntry& entry) {
-    return update([stored = storedFormOf(entry)](QJsonArray& list, bool) { list.append(stored); });
+    return update(SettingsStore::Unwritten::Dropped,
+                  [stored = storedFormOf(entry)](QJsonArray& list, bool) { list.append(stored); });
 }
 
 void SavedGraphList::remove(const std::vector<SavedGraphEntry>& entries) {
-    update([entries](QJsonArray& list, bool) {
+    update(SettingsStore::Unwritten::Dropped, [entries](QJsonArray& list, bool) {
         // Two saves may be alike in everything, so each of `entries` takes only one with it.
         std::map<std::pair<std::string, std::string>, int> unwanted;
         for (const SavedGraphEntry& entry : entries) ++unwanted[{entry.title, entry.data}];
@@ -60,13 +61,15 @@ void SavedGraphList::remove(const std::vector<SavedGraphEntry>& entries) {
     });
 }
 
-bool SavedGraphList::update(std::function<void(QJsonArray& list, bool existed)> change) {
-    return store_.update([listKey = listKey_, existsKey = existsKey_, change = std::move(change)](QJsonObject& values) {
+bool SavedGraphList::update(SettingsStore::Unwritten unwritten,
+                            std::function<void(QJsonArray& list, bool existed)> change) {
+    auto listChange = [listKey = listKey_, existsKey = existsKey_, change = std::move(change)](QJsonObject& values) {
         QJsonArray list = values.value(listKey).toArray();
         change(list, values.value(existsKey) == 1);
         values.insert(listKey, list);
         values.insert(existsKey, 1);
-    });
+    };
+    return store_.update(std::move(listChange), unwritten);
 }
 
 }  // namespace qx

@@ -8,7 +8,8 @@
 
 namespace qx {
 
-/// A list of saved graphs in the settings store, oldest first. A change that cannot be written holds for this run.
+/// A list of saved graphs in the settings store, oldest first. It holds only what is stored: a save or an emptying
+/// that cannot be written is dropped. The examples of a first start show even so, as every start seeds them again.
 class SavedGraphList {
 public:
     enum class Kind { Device, Uploaded };
@@ -24,7 +25,7 @@ public:
     void remove(const std::vector<SavedGraphEntry>& entries);
 
 private:
-    bool update(std::function<void(QJsonArray& list, bool existed)> change);
+    bool update(SettingsStore::Unwritten unwritten, std::function<void(QJsonArray& list, bool existed)> change);
 
     SettingsStore& store_;
     const char* listKey_;

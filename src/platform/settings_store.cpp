@@ -47,19 +47,29 @@ SettingsStore::SettingsStore(const QString& folder, const QString& name)
     if (const StoreLock lock(path_); lock.held() && unreadable()) setAside();
 }
 
-bool SettingsStore::update(Change change) {
+bool SettingsStore::update(Change change, Unwritten unwritten) {
     unwritten_.push_back(std::move(change));
-    if (read() != File::Intact || values_ != stored_) {
-        const StoreLock lock(path_);
-        if (!lock.held()) return false;
-        const File file = read();
-        if (file == File::Closed || (file == File::Garbled && !setAside())) return false;
-        const QByteArray text = QJsonDocument(values_).toJson();
-        if (!write(text)) return false;
-        text_ = text;
-        stored_ = values_;
+    if (commit()) {
+        unwritten_.clear();
+        return true;
     }
-    unwritten_.clear();
+    if (unwritten == Unwritten::Dropped) {
+        unwritten_.pop_back();
+        applyUnwritten();
+    }
+    return false;
+}
+
+bool SettingsStore::commit() {
+    if (read() == File::Intact && values_ == stored_) return true;
+    const StoreLock lock(path_);
+    if (!lock.held()) return false;
+    const File file = read();
+    if (file == File::Closed || (file == File::Garbled && !setAside())) return false;
+    const QByteArray text = QJsonDocument(values_).toJson();
+    if (!write(text)) return false;
+    text_ = text;
+    stored_ = values_;
     return true;
 }
 
@@ -76,9 +86,13 @@ SettingsStore::File SettingsStore::read() {
             state = File::Garbled;
         }
     }
+    applyUnwritten();
+    return state;
+}
+
+void SettingsStore::applyUnwritten() {
     values_ = stored_;
     for (const Change& change : unwritten_) change(values_);
-    return state;
 }
 
 bool SettingsStore::write(const QByteArray& text) const {

@@ -13,6 +13,8 @@ class SettingsStore {
 public:
     /// May be applied more than once, each time to the values as they are stored then.
     using Change = std::function<void(QJsonObject& values)>;
+    /// What becomes of a change that cannot be written now.
+    enum class Unwritten { Held, Dropped };
 
     /// Opens the store `name` in `folder`. A file that cannot be read is set aside and the store starts empty.
     SettingsStore(const QString& folder, const QString& name);
@@ -23,14 +25,16 @@ public:
     /// Takes in what other programs have written.
     void refresh() { read(); }
     /// Applies `change` to the freshly read file under a lock, and replaces the file in one step: whatever happens, it
-    /// holds either the old values or the new ones. Tells whether that succeeded. If not, the change still holds for
-    /// this run, and is written with the next one.
-    bool update(Change change);
+    /// holds either the old values or the new ones. Tells whether that succeeded. If not, a change that is held still
+    /// holds for this run, and is written with the next one; one that is dropped is as if never made.
+    bool update(Change change, Unwritten unwritten = Unwritten::Held);
 
 private:
     enum class File { Intact, Missing, Closed, Garbled };
 
     File read();
+    bool commit();
+    void applyUnwritten();
     bool write(const QByteArray& text) const;
     bool setAside() const;
 

@@ -16,6 +16,8 @@ namespace {
 constexpr int kReferenceSize = 48;
 constexpr double kGutter = 2;
 constexpr double kSmallestShrink = 0.4;
+/// The least to which a wrapped text is set smaller: beyond it, its lines are broken.
+constexpr double kLegibleShrink = 0.75;
 constexpr double kShrinkStep = 0.96;
 constexpr double kArabicLeading = 1.4;
 /// In letter sizes: how far the last line of a paragraph reaches below its baseline, and how far a caret above it.
@@ -30,19 +32,38 @@ bool hasArabic(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.direction() == QChar::DirAL; });
 }
 
-/// Which characters must stay on the line of the one before them.
-std::vector<bool> tiedCharacters(const QString& text) {
-    // ASCII without blanks, such as "(d/dx)", continued across the blanks of "y = x + 1" and "( )".
-    static const QRegularExpression kFormula(R"([!-~]+(( [=+-] |(?<=\() )[!-~]+)*)");
-    // Chinese may be broken between any two characters, and one or two alone on a last line look lost.
-    static const QRegularExpression kEnding(".{4}$", QRegularExpression::MultilineOption);
-
-    std::vector<bool> tied(text.size() + 1);
-    for (const QRegularExpression& unbroken : {kFormula, kEnding}) {
-        for (const QRegularExpressionMatch& match : unbroken.globalMatch(text)) {
-            std::fill(tied.begin() + match.capturedStart() + 1, tied.begin() + match.capturedEnd(), true);
-        }
+/// Keeps each match on one line.
+void tie(std::vector<bool>& tied, const QString& text, const QRegularExpression& unbroken) {
+    for (const QRegularExpressionMatch& match : unbroken.globalMatch(text)) {
+        std::fill(tied.begin() + match.capturedStart() + 1, tied.begin() + match.capturedEnd(), true);
     }
+}
+
+/// One or two characters alone on a last line look lost.
+void tieEndings(std::vector<bool>& tied, const QString& text) {
+    static const QRegularExpression kEnding(".{4}$", QRegularExpression::MultilineOption);
+    tie(tied, text, kEnding);
+}
+
+/// Which characters of a paragraph must stay on the line of the one before them.
+std::vector<bool> tiedCharacters(const QString& text) {
+    // ASCII without blanks, such as "(d/dx)", continued across the blanks of "y = x + 1" and "( )". Chinese may be
+    // broken between any two characters.
+    static const QRegularExpression kFormula(R"([!-~]+(( [=+-] |(?<=\() )[!-~]+)*)");
+    std::vector<bool> tied(text.size() + 1);
+    tie(tied, text, kFormula);
+    tieEndings(tied, text);
+    return tied;
+}
+
+/// Which characters of a wrapped text had better not begin a line: all but those behind an operator or a line break. A
+/// sign behind an opening bracket or another operator belongs to the number that follows it.
+std::vector<bool> tiedInFormulas(const QString& text) {
+    static const QRegularExpression kLineStart(R"((?<=[*/=\n]|[^-+*/^=<>(\[\n][-+]).)");
+    std::vector<bool> tied(text.size() + 1, true);
+    tied.back() = false;
+    for (const QRegularExpressionMatch& match : kLineStart.globalMatch(text)) tied[match.capturedStart()] = false;
+    tieEndings(tied, text);
     return tied;
 }
 
@@ -67,10 +88,13 @@ TextBlock::TextBlock(const QString& text, const TextFormat& format, const std::v
       rightToLeft_(hasArabic(text)) {
     if (rightToLeft_) metrics_.leading = kArabicLeading;
     if (flow == TextFlow::Paragraph) tied_ = tiedCharacters(text);
+    if (flow == TextFlow::Wrapped) tied_ = tiedInFormulas(text);
 
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setTextDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setWrapMode(flow == TextFlow::Paragraph ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setWrapMode(flow == TextFlow::Paragraph ? QTextOption::WordWrap
+                       : flow == TextFlow::Wrapped ? QTextOption::WrapAnywhere
+                                                   : QTextOption::ManualWrap);
     option.setUseDesignMetrics(true);
     layout_.setTextOption(option);
     layout_.setCacheEnabled(true);
@@ -83,7 +107,15 @@ TextBlock::TextBlock(const QString& text, const TextFormat& format, const std::v
     }
     layout_.setFormats(formats);
 
-    while (!(fits_ = breakLines()) && flow != TextFlow::Clipped && shrink_ > kSmallestShrink) shrink_ *= kShrinkStep;
+    while (!(fits_ = breakLines()) && flow != TextFlow::Clipped) {
+        if (flow == TextFlow::Wrapped && shrink_ * kShrinkStep < kLegibleShrink) {
+            wrapping_ = true;
+            fits_ = breakLines();
+            break;
+        }
+        if (shrink_ <= kSmallestShrink) break;
+        shrink_ *= kShrinkStep;
+    }
 }
 
 /// Lays the lines out at the present shrink and tells whether they fit the box.
@@ -105,21 +137,25 @@ bool TextBlock::breakLines() {
         widest = std::max(widest, line.naturalTextWidth());
     }
     layout_.endLayout();
+    height_ = baseline + kDescent * size;
 
-    const bool tooTall = flow_ == TextFlow::Paragraph && baseline + kDescent * size > box_.height();
+    const bool tooTall = flow_ == TextFlow::Paragraph && height_ > box_.height();
     return widest * unit_ <= box_.width() - format_.indent - kGutter && !tooTall;
 }
 
-/// Ends a paragraph's line at the last break within `width` that is not tied, or else at the first one beyond.
+/// Ends a paragraph's line at the last break within `width` that is not tied, or else at the first one beyond. A
+/// wrapped text looks back half a line for a break, and else ends the line where it is full.
 void TextBlock::wrap(QTextLine& line, double width) const {
-    if (flow_ != TextFlow::Paragraph) return line.setLineWidth(kEndlessLine);
+    if (flow_ != TextFlow::Paragraph && !wrapping_) return line.setLineWidth(kEndlessLine);
     const auto endsWell = [&](double trial) {
         line.setLineWidth(trial);
         return !tied_[line.textStart() + line.textLength()];
     };
-    for (int less = 0; less < width; less += kWrapStep) {
+    const double lookBack = flow_ == TextFlow::Wrapped ? width / 2 : width;
+    for (int less = 0; less < lookBack; less += kWrapStep) {
         if (endsWell(width - less)) return;
     }
+    if (flow_ == TextFlow::Wrapped) return line.setLineWidth(width);
     while (!endsWell(width)) width += kWrapStep;
 }
 

@@ -36,6 +36,9 @@ enum class TextFlow {
     Line,       ///< Not wrapped, and set smaller if it is too wide.
     Paragraph,  ///< Wrapped between words but not inside a formula, and set smaller if it is too tall.
     Clipped,    ///< Neither wrapped nor set smaller.
+    /// Set smaller if it is too wide, but no smaller than is easily read, and past that wrapped, inside a formula too:
+    /// behind an operator where there is one near the end of the line, else anywhere. It takes the height it needs.
+    Wrapped,
 };
 
 /// A text shaped and broken into lines for a box. A text with Arabic letters runs from right to left.
@@ -48,6 +51,8 @@ public:
     double shrink() const { return shrink_; }
     bool fitsBox() const { return fits_; }
     bool hasAllGlyphs() const;
+    /// From the top of the box to below the last line.
+    double height() const { return height_; }
     /// The glyphs that draw `length` characters from `start`, each run with the face that holds it.
     QList<QGlyphRun> glyphRuns(int start, int length) const { return layout_.glyphRuns(start, length); }
 
@@ -70,7 +75,9 @@ private:
     bool rightToLeft_;
     double shrink_ = 1;
     double unit_ = 1;  ///< Box units per unit of the layout.
+    double height_ = 0;
     bool fits_ = true;
+    bool wrapping_ = false;
 };
 
 }  // namespace qx

@@ -55,6 +55,11 @@ void TextField::setWidth(double width) {
     layoutChanged();
 }
 
+void TextField::setHeight(double height) {
+    size_.setHeight(height);
+    layoutChanged();
+}
+
 void TextField::setBackground(std::optional<QRgb> colour) {
     if (std::exchange(background_, colour) != colour) contentChanged();
 }

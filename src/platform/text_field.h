@@ -33,12 +33,15 @@ public:
     void setFormat(const FormatRange& range);
     QSizeF size() const { return size_; }
     void setWidth(double width);
+    void setHeight(double height);
     void setBackground(std::optional<QRgb> colour);
     void setBorder(std::optional<QRgb> colour);
 
     /// Nothing is cut off and no glyph is missing.
     bool fits() const { return block().fitsBox() && block().hasAllGlyphs(); }
     double shrink() const { return block().shrink(); }
+    /// How tall the text is set, from the top of the field.
+    double textHeight() const { return block().height(); }
     QList<QGlyphRun> glyphRuns(int start, int length) const { return block().glyphRuns(start, length); }
     /// The x behind the last character, however far the text is scrolled.
     double textEnd() const { return block().caretAt(static_cast<int>(text_.size())).x(); }

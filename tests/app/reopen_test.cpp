@@ -1,12 +1,17 @@
 // What a saved graph shows when it is reopened from a list, and how the lists show their last rows and none.
 
+#include <QJsonArray>
+
 #include "app/scenario.h"
+#include "protocol/graph_document.h"
 #include "support/served.h"
 
 namespace qx {
 namespace {
 
 constexpr QRgb kRowColour = 0x005588;
+/// As small as a translation may be set, too.
+constexpr double kLegibleShrink = 0.6;
 
 /// The rows of the open list on show, from the top down.
 std::vector<ShownText> rows(const User& user) {
@@ -228,6 +233,128 @@ TEST(Reopening, AListEmptiedFromItsEndShowsNoRowAndOpensNothing) {
     user.tapAt(at::kSave);
     user.use(at::kDeviceList);
     EXPECT_EQ(rows(user).size(), 1U);
+}
+
+TEST(Reopening, ARowShowsItsWholeEquationInEveryLanguageAndTheRowsBelowMakeRoom) {
+    const QString heart = "(X^2+Y^2-81)*((|X|-4)^2+(Y-4)^2-2)*(4X^2+Y^2-4)*(X^2+10(Y+5)^2-9)=0";
+    const QStringList saved{heart, QString(heart).replace("-9)", "-8)"), "X=2"};
+    const RunningServer server;
+    const QTemporaryDir data;
+    {
+        User saver(servedBy(server, {.dataDir = data.path()}));
+        for (const QString& equation : saved) {
+            saver.use(at::kClear);
+            saver.type(equation + "\n");
+            saver.tapAt(at::kSave);
+            saver.network();
+        }
+    }
+    for (const char* language : {"en", "de", "ar", "fa", "ja", "th"}) {
+        User user(servedBy(server, {.size = QSize(1000, 1400), .dataDir = data.path()}), language);
+        for (const QPointF list : {at::kDeviceList, at::kUploadedList}) {
+            SCOPED_TRACE(std::string(language) + (list == at::kDeviceList ? " device" : " uploaded"));
+            user.resize({1000, 1400});
+            user.use(list);
+            const std::vector<ShownText> shown = rows(user);
+            ASSERT_EQ(shown.size(), 5U);
+            std::vector<QImage> longOnes;
+            for (std::size_t index = 0; index < shown.size(); ++index) {
+                const ShownText& row = shown[index];
+                if (index >= 2) {
+                    EXPECT_EQ(row.text.section('\n', 1), saved[index - 2]);
+                }
+                EXPECT_TRUE(row.field->fits());
+                EXPECT_GE(row.field->shrink(), kLegibleShrink);
+                if (index > 0) {
+                    EXPECT_NEAR(row.box.top(), shown[index - 1].box.bottom(), 0.5);
+                }
+                // No letter is cut off at the right edge, nor runs into the row below.
+                const auto [written, blank] = picturesOf(user, row);
+                int atTheEdges = 0;
+                for (int y = 0; y < written.height(); ++y) {
+                    for (int x = 0; x < written.width(); ++x) {
+                        const bool edge = x >= written.width() - 4 || y >= written.height() - 3;
+                        atTheEdges += edge && written.pixel(x, y) != blank.pixel(x, y) ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(atTheEdges, 0) << row.text.toStdString();
+                // Below the stamp, only the equation.
+                if (row.text.size() > 60)
+                    longOnes.push_back(written.copy(0, written.height() / 2, written.width(), written.height()));
+            }
+            ASSERT_EQ(longOnes.size(), 2U);
+            EXPECT_NE(longOnes[0], longOnes[1]);
+
+            user.resize({1000, 500});
+            user.frames(User::kSettleFrames);
+            scrollToTheEnd(user);
+            EXPECT_EQ(rows(user).back().text.section('\n', 1), "X=2");
+            EXPECT_NEAR(rows(user).back().box.bottom(), 500, 1);
+            user.use(at::kListBack);
+        }
+    }
+}
+
+TEST(Reopening, AnEquationComesBackAndIsSavedAgainAsItWasWritten) {
+    // As an earlier version stored it: its reopening put a pair of brackets around each pair of bars.
+    const QString older = "Y=((|X|))-1";
+    const QTemporaryDir data;
+    const QString document = R"(<Quorbitanix>
+  <selector>y=</selector>
+  <scale2>50</scale2>
+  <width2>1</width2>
+  <height2>1</height2>
+  <depth2>1</depth2>
+  <right2>0</right2>
+  <up2>0</up2>
+  <back2>0</back2>
+  <accuracy>5</accuracy>
+  <BlackRevs>0</BlackRevs>
+  <equationBlack>Y=((|X|))-1</equationBlack>
+  <sortedBlack>X</sortedBlack>
+  <errorXBlack>0.0025</errorXBlack>
+  <errorYBlack>1</errorYBlack>
+  <errorZBlack>0</errorZBlack>
+  <positionBlack>100</positionBlack>
+</Quorbitanix>)";
+    const QJsonObject entry{{"title", "Quorbitanix/XML-December_29_2025_17:49_Y=(|X|)-1.xml"}, {"data", document}};
+    storeSettings(data, QJsonDocument(QJsonObject{{"isxml", 1}, {"xmlArray", QJsonArray{entry}}}).toJson());
+
+    User user({.dataDir = data.path()});
+    user.use(at::kDeviceList);
+    tapRow(user, rows(user).at(0));
+    EXPECT_EQ(user.state()["field"], older);
+    EXPECT_TRUE(showsNear(user, onPlot(-2, 1), isInk));
+    EXPECT_TRUE(showsNear(user, onPlot(2, 1), isInk));
+    user.tapAt(at::kSave);
+
+    const struct {
+        GraphMode mode;
+        const char* typed;
+        const char* field;
+    } cases[] = {{GraphMode::Function, "|X|-1", "Y=|X|-1"},
+                 {GraphMode::Function, "ι|X|-2ι", "Y=ι|X|-2ι"},
+                 {GraphMode::Plane, "Y=e^X-π", "Y=e^X-π"},
+                 {GraphMode::Plane, "X=cscY", "X=cscY"}};
+    QStringList expected{older, older};
+    std::size_t row = 2;
+    for (const auto& [mode, typed, field] : cases) {
+        user.switchMode(mode);
+        user.enter(typed);
+        ASSERT_EQ(user.state()["field"], field);
+        for (int reopening = 0; reopening < 2; ++reopening) {
+            user.tapAt(at::kSave);
+            expected << field;
+            user.use(at::kDeviceList);
+            tapRow(user, rows(user).at(row++));
+            EXPECT_EQ(user.state()["field"], field);
+        }
+    }
+    QStringList stored;
+    for (const QJsonValue saved : storedSettings(data)["xmlArray"].toArray()) {
+        stored << QString::fromStdString(readDocument(saved["data"].toString().toStdString()).value().equation);
+    }
+    EXPECT_EQ(stored, expected);
 }
 
 TEST(Reopening, ASurfaceComesBackUnturned) {

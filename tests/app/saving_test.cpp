@@ -357,6 +357,53 @@ TEST(Saving, TheStripShowsWhatFailed) {
     EXPECT_EQ(saveAndReadTicks(user), std::pair(false, false));
 }
 
+TEST(Saving, AGraphThatCouldNotBeStoredIsNotListed) {
+    const RunningServer server;
+    const QTemporaryDir data;
+    // A file where the data folder should be.
+    QFile plain(data.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    User user(servedBy(server, {.dataDir = plain.fileName()}));
+    user.enter("X^2+Y^2=4");
+    EXPECT_EQ(saveAndReadTicks(user), std::pair(true, false));
+    const QStringList examples{"X^2+Y^2+3X-2Y=0", "(X/2)^3=Y^2+Z^2+X/1.5"};
+    EXPECT_EQ(listed(user, at::kDeviceList), examples);
+    EXPECT_EQ(listed(user, at::kUploadedList), examples);
+
+    // Nor is an emptying that could not be stored taken for done.
+    user.use(at::kDeviceList);
+    user.tapAt(at::kListDelete);
+    user.use(at::kListBack);
+    EXPECT_EQ(listed(user, at::kDeviceList), examples);
+}
+
+TEST(Saving, ATapOnTheTopOfTheFirstRowOpensItAndTheArrowAnswersAboveAndBesideIt) {
+    const RunningServer server;
+    User user(servedBy(server));
+    user.enter("X=1");
+    // Over the stamp of the first row, just below the bar.
+    const QPointF firstRowTop(100, 135);
+    for (const QPointF list : {at::kDeviceList, at::kUploadedList}) {
+        // Below the arrow and beside it, in the bar.
+        for (const QPointF nearTheArrow : {QPointF(100, 110), QPointF(190, 60)}) {
+            user.use(list);
+            user.use(nearTheArrow);
+            EXPECT_EQ(user.state()["panel"], 0);
+        }
+        user.use(list);
+        user.use(firstRowTop);
+        EXPECT_EQ(user.state()["panel"], 0);
+    }
+    EXPECT_EQ(user.state()["field"], "X^2+Y^2+3X-2Y=0");
+    EXPECT_EQ(user.state()["opened"].toArray().size(), 1);
+    EXPECT_TRUE(QUrl(user.state()["opened"][0].toString()).fileName().endsWith("_X^2+Y^2+3X-2Y=0.xml"));
+    // The list of languages has the same bar: its first cell, English, asks to be confirmed.
+    user.use(at::kLanguages);
+    user.use(firstRowTop);
+    EXPECT_EQ(user.state()["panel"], 1);
+    EXPECT_TRUE(user.sees("You Have Chosen English As A Default Language"));
+}
+
 TEST(Saving, TooLongAReplyFailsTheUpload) {
     const RunningServer server;
     for (const std::string excess : {"", "!"}) {

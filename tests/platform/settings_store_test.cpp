@@ -74,6 +74,24 @@ TEST(SettingsStore, OnlyTheLockOfALivingProgramFailsAWrite) {
     EXPECT_EQ(SettingsStore(folder.path(), "store").value("waiting"), 1);
 }
 
+TEST(SettingsStore, AChangeThatIsDroppedWhenItCannotBeWrittenIsNeverWritten) {
+    const QTemporaryDir folder;
+    SettingsStore store(folder.path(), "store");
+    {
+        QLockFile held(folder.filePath("store.json.lock"));
+        ASSERT_TRUE(held.tryLock());
+        EXPECT_FALSE(set(store, "held", 1));
+        EXPECT_FALSE(
+            store.update([](QJsonObject& values) { values.insert("dropped", 1); }, SettingsStore::Unwritten::Dropped));
+        EXPECT_EQ(store.value("held"), 1);
+        EXPECT_TRUE(store.value("dropped").isUndefined());
+    }
+    EXPECT_TRUE(set(store, "next", 1));
+    const SettingsStore reread(folder.path(), "store");
+    EXPECT_EQ(reread.value("held"), 1);
+    EXPECT_TRUE(reread.value("dropped").isUndefined());
+}
+
 TEST(Device, SpellsLanguagesSoThatTwoLettersNameThem) {
     const std::pair<const char*, const char*> cases[] = {{"C", "en"},     {"POSIX", "en"}, {"fil_PH", "tl"},
                                                          {"nb_NO", "no"}, {"nn_NO", "no"}, {"de_AT", "de-AT"}};

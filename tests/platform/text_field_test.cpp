@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "support/qt_printers.h"
 
 namespace qx {
@@ -23,6 +25,35 @@ TEST(TextBlock, ArabicRunsLeftwardsFromTheTopLine) {
     EXPECT_GT(block.caretAt(5).x(), block.caretAt(10).x());
     EXPECT_LT(block.caretAt(1).y(), block.caretAt(static_cast<int>(text.size()) - 1).y());
     EXPECT_TRUE(block.hasAllGlyphs());
+}
+
+TEST(TextBlock, AWrappedFormulaIsSetSmallerAndThenBrokenBehindAnOperator) {
+    const QRegularExpression behindOperator("([*/=]|[^(][-+])$");
+    const struct {
+        QString text;
+        int lines;  ///< At least.
+        bool atOperators;
+    } cases[] = {{"X^2+Y^2=4", 1, true},
+                 {"X^2+Y^2+3X-2Y+5X=0", 1, true},
+                 {"(X^2+Y^2-81)*((|X|-4)^2+(Y-4)^2-2)*(4X^2+Y^2-4)*(X^2+10(Y+5)^2-9)=0", 3, true},
+                 {"Y=" + QString("X*(-12)+").repeated(8) + "X", 3, true},
+                 {"X=" + QString("1234567890").repeated(6), 3, false}};
+    for (const auto& [text, least, atOperators] : cases) {
+        const TextBlock block(text, {20}, {}, {200, 10}, TextFlow::Wrapped);
+        EXPECT_TRUE(block.fitsBox()) << text.toStdString();
+        EXPECT_GE(block.shrink(), 0.6) << text.toStdString();
+        QStringList lines{""};
+        for (int at = 0; at < text.size(); ++at) {
+            if (at > 0 && block.caretAt(at).y() > block.caretAt(at - 1).y()) lines << "";
+            lines.back() += text[at];
+        }
+        EXPECT_GE(lines.size(), least) << text.toStdString();
+        EXPECT_EQ(lines.size() > 1, block.shrink() < 0.8) << text.toStdString();
+        EXPECT_GT(block.height(), lines.size() * 20 * 0.6);
+        for (const QString& line : lines.first(lines.size() - 1)) {
+            EXPECT_TRUE(!atOperators || line.contains(behindOperator)) << line.toStdString();
+        }
+    }
 }
 
 }  // namespace
