@@ -74,6 +74,19 @@ TEST(Marks, APlusStandsJustOutsideTheCornerOfTheBoxWhereXYAndZAreHighest) {
     EXPECT_EQ(QColor(user.colourAt(boxPixel(4, 4, 4))), front);
 }
 
+TEST(Marks, TheEdgesOfTheBoxMeetAtEachCorner) {
+    // The nearer face in light grey and the farther in dark; the ranges cover the near corner at the top left.
+    User user;
+    user.switchMode(GraphMode::Space);
+    for (const double z : {4, -4}) {
+        const QColor grey = z > 0 ? QColor(235, 235, 235) : QColor(88, 88, 88);
+        for (const auto& [x, y] : {std::pair{4, 4}, {4, -4}, {-4, -4}, {-4, 4}}) {
+            if (x < 0 && y > 0 && z > 0) continue;
+            EXPECT_EQ(QColor(user.colourAt(boxPixel(x, y, z))), grey) << x << ' ' << y << ' ' << z;
+        }
+    }
+}
+
 /// Where a place of the open data table lies on the page: the table is 3.05 times larger, at x 390.
 QPointF inTable(double x, double y) {
     return QPointF(390, 0) + 3.05 * QPointF(x, y);
