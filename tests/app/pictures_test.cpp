@@ -48,6 +48,11 @@ const PictureCase kPictures[] = {
      "The delete button on the list's bar: a light square with rounded corners, and on it a red cross of two bars "
      "of equal length turned a quarter against each other, one from top left to bottom right and one from bottom "
      "left to top right, crossing in the middle of the square."},
+    {"list_cross",
+     {"en"},
+     [](User& user) { user.use(at::kUploadedList); },
+     {585, 10, 100, 100},
+     "The same on the bar of the uploaded list."},
     {"list_undo",
      {"en"},
      [](User& user) {
