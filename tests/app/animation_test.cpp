@@ -245,6 +245,12 @@ TEST(Animations, MoveFromTheirStartAlongTheirCurveToTheirEnd) {
     };
     const auto wait = [](User&) {};
     const auto dragPage = [](QPointF from) { return [from](User& user) { user.drag(from, {0, -100}); }; };
+    const auto pickGerman = [](User& user) {
+        user.pickLanguage("German");
+        user.frames(User::kSettleFrames);
+    };
+    const auto swipeShut = [](User& user) { user.drag({800, 1900}, {-150, 0}); };
+    const Probe picked = joined({boxOf("English"), boxOf(readLanguageFile(*findLanguage("German"))["backText1L"])});
 
     // clang-format off
     const Animation animations[] = {
@@ -267,6 +273,8 @@ TEST(Animations, MoveFromTheirStartAlongTheirCurveToTheirEnd) {
          Reading{-600, 0, 0, 0, -600}},
         {"veil of the list out", wholePage, opening(at::kLanguages), tapping(at::kListBack), colourAt(kBesideTheLists),
          inOut(11, 7), {}, 2, 20},
+        // The question about a picked language slides out with the list.
+        {"list and question out", {}, pickGerman, swipeShut, picked, inOut(5, 6), Reading{-600, 0, 0, 0, -600, 0, 0, 0}},
         // A help page enters from its own width left of the page.
         {"about in", {}, {}, tapping(at::kAbout), boxOf("Your Equation"), inOut(5, 6), Reading{1003, 0, 0, 0}},
         {"about out", {}, opening(at::kAbout), tapping(at::kHelpClose), boxOf("Your Equation"), inOut(5, 6),
