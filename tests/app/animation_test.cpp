@@ -224,7 +224,7 @@ double stripLeaving(int frame) {
 
 TEST(Animations, MoveFromTheirStartAlongTheirCurveToTheirEnd) {
     const Options wholePage{.size = QSize(1000, 3000)};
-    const Options landscape{.size = QSize(2000, 1000)};
+    const Options square{.size = QSize(1000, 1000)};
     // Above its place the keypad hides behind the field, and above the field nothing shows of it.
     const Probe keypad = joined({boxOf("Enter"), colourAt({500, 225}), countOf({0, 0, 1000, 162}, isKeypad)});
     const auto swipe = [](QPointF travel) { return [travel](User& user) { user.drag(kBetweenKeys, travel); }; };
@@ -284,9 +284,9 @@ TEST(Animations, MoveFromTheirStartAlongTheirCurveToTheirEnd) {
         {"table widened", {}, opening(at::kData), widen, tablePlace(), inOut(0, 6), {}, 0.01},
         {"table out", {}, opening(at::kData), tapping(at::kDataClose), tablePlace(), inOut(5, 6),
          Reading{610, 0, 0, 0}, 0.01},
-        // A drag of the page runs ahead of the finger by twice its way, faster in a landscape window.
+        // A drag of the page runs ahead of the finger by twice its way, faster in a window that is not tall.
         {"page scrolled", {}, {}, dragPage({1, 1500}), boxOf("About"), eased(Ease::Out, 0, 7), Reading{0, -200, 0, 0}},
-        {"landscape page scrolled", landscape, {}, dragPage({1, 350}), boxOf("About"), eased(Ease::Out, 0, 3),
+        {"square page scrolled", square, {}, dragPage({1, 700}), boxOf("About"), eased(Ease::Out, 0, 3),
          Reading{0, -200, 0, 0}},
         {"knob of the accuracy", {}, {}, tapping({167.5, 1505}), knob, eased(Ease::In, 0, 12), {}, 1.5, 16},
         {"error box at once", {}, keyIn, enter, colourAt({75, 400}), [](int) { return 1.0; }, {}, 2, 4},
