@@ -250,6 +250,10 @@ TEST(Animations, MoveFromTheirStartAlongTheirCurveToTheirEnd) {
         user.frames(User::kSettleFrames);
     };
     const auto swipeShut = [](User& user) { user.drag({800, 1900}, {-150, 0}); };
+    const auto scrolledDown = [](User& user) {
+        user.drag({1, 1500}, {0, -200});
+        user.frames(User::kSettleFrames);
+    };
     const Probe picked = joined({boxOf("English"), boxOf(readLanguageFile(*findLanguage("German"))["backText1L"])});
 
     // clang-format off
@@ -266,6 +270,8 @@ TEST(Animations, MoveFromTheirStartAlongTheirCurveToTheirEnd) {
         {"keys of y=", {}, openKeypad, tapping(at::tab(GraphMode::Function)), modeControls, inOut(0, 7), {}, 2},
         {"2D layer out", {}, {}, tapping(at::tab(GraphMode::Space)), layer2D, inOut(0, 10), Reading{-0.6}, 0.01, 22},
         {"3D layer in", {}, {}, tapping(at::tab(GraphMode::Space)), layer3D, inOut(10, 10), Reading{0.6}, 0.01, 22},
+        // Every panel lies at the top of the page, which is brought there first.
+        {"page to its top", {}, scrolledDown, tapping(at::kLanguages), boxOf("About"), inOut(0, 5), {}},
         // The page is at its top already; 5 frames pass before anything moves.
         {"list and bar in", wholePage, {}, tapping(at::kLanguages), list, inOut(5, 6), Reading{600, 0, 0, 0, 600}},
         {"veil of the list in", wholePage, {}, tapping(at::kLanguages), colourAt(kBesideTheLists), inOut(5, 7), {}, 2},
