@@ -11,9 +11,10 @@
 namespace qx {
 namespace {
 
-/// What a calculator of its own answered: its status, the answer to each command and its error output.
+/// What a calculator of its own answered: its status, its output, the answer to each command and its error output.
 struct Drive {
     int status = -1;
+    QString output;
     std::vector<QJsonObject> answers;
     QString errors;
 };
@@ -26,9 +27,9 @@ Drive drive(const QStringList& options, const QStringList& commands) {
     Drive drive;
     if (!program.waitForFinished(120'000)) return drive;
     drive.status = program.exitCode();
-    for (const QByteArray& line : program.readAllStandardOutput().split('\n')) {
-        if (!line.isEmpty()) drive.answers.push_back(QJsonDocument::fromJson(line).object());
-    }
+    drive.output = QString::fromUtf8(program.readAllStandardOutput());
+    for (const QString& line : drive.output.split('\n', Qt::SkipEmptyParts))
+        drive.answers.push_back(QJsonDocument::fromJson(line.toUtf8()).object());
     drive.errors = QString::fromUtf8(program.readAllStandardError());
     return drive;
 }
@@ -129,6 +130,9 @@ TEST(InputForms, AnOptionWithoutAUsableValueIsRefusedInOneLine) {
         EXPECT_TRUE(run.answers.empty());
         EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
     }
+    const Drive help = drive({"-h"}, {"state"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.output.contains("--eval-host")) << help.output.toStdString();
 }
 
 TEST(InputForms, AStartWithoutASizeShowsAPortraitWindowWithAllTheControls) {
