@@ -250,6 +250,8 @@ TEST(Animations, MoveFromTheirStartAlongTheirCurveToTheirEnd) {
         user.frames(User::kSettleFrames);
     };
     const auto swipeShut = [](User& user) { user.drag({800, 1900}, {-150, 0}); };
+    const auto atLevel2 = [](User& user) { user.setLevel(2); };
+    const Share atOnce = [](int) { return 1.0; };
     const auto scrolledDown = [](User& user) {
         user.drag({1, 1500}, {0, -200});
         user.frames(User::kSettleFrames);
@@ -295,7 +297,9 @@ TEST(Animations, MoveFromTheirStartAlongTheirCurveToTheirEnd) {
         {"square page scrolled", square, {}, dragPage({1, 700}), boxOf("About"), eased(Ease::Out, 0, 3),
          Reading{0, -200, 0, 0}},
         {"knob of the accuracy", {}, {}, tapping({167.5, 1505}), knob, eased(Ease::In, 0, 12), {}, 1.5, 16},
-        {"error box at once", {}, keyIn, enter, colourAt({75, 400}), [](int) { return 1.0; }, {}, 2, 4},
+        // A mode switch puts the knob back at level 5 at once.
+        {"knob put back", {}, atLevel2, tapping(at::tab(GraphMode::Function)), knob, atOnce, {}, 1.5, 4},
+        {"error box at once", {}, keyIn, enter, colourAt({75, 400}), atOnce, {}, 2, 4},
         // The strip comes 100 ms after the answer of the upload, which fails at once without a server. Its opacity
         // goes to 2, so that it is solid from the third frame on.
         {"status strip in", wholePage, {}, tapping(at::kSave), colourAt({150, 2315}), stripShowing, {}, 2, 20},
