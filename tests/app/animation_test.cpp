@@ -82,8 +82,10 @@ Probe colourAt(QPointF onPage) {
 
 /// How many pixels of a rectangle of the page, which may be scrolled, are like that.
 Probe countOf(QRectF onPage, std::function<bool(const QColor&)> like) {
-    return
-        [=](User& user) -> std::optional<Reading> { return Reading{static_cast<double>(countIn(user, onPage, like))}; };
+    return [=](User& user) -> std::optional<Reading> {
+        const int count = countIn(user, onPage, like);
+        return Reading{static_cast<double>(count)};
+    };
 }
 
 /// The rightmost pixel of a row of the window that is like that, or -1.
@@ -183,13 +185,9 @@ bool isListBar(const QColor& colour) {
     return alike(colour, QColor(0x006699), 6);
 }
 
-const Node& dataTable(User& user) {
-    return *user.app().dataPanel.parts().sheet;
-}
-
 Probe tablePlace() {
     return [](User& user) -> std::optional<Reading> {
-        const Node& table = dataTable(user);
+        const Node& table = *user.app().dataPanel.parts().sheet;
         if (!table.visible()) return std::nullopt;
         return Reading{table.x(), table.y(), table.scale().x(), table.scale().y()};
     };
