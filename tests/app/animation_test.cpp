@@ -249,6 +249,11 @@ TEST(Animations, MoveFromTheirStartAlongTheirCurveToTheirEnd) {
     };
     const auto swipeShut = [](User& user) { user.drag({800, 1900}, {-150, 0}); };
     const auto atLevel2 = [](User& user) { user.setLevel(2); };
+    const auto pressing = [](QPointF place) { return [place](User& user) { user.press(user.inWindow(place)); }; };
+    const auto keypadOfFunctions = [](User& user) {
+        user.switchMode(GraphMode::Function);
+        user.openKeypad();
+    };
     const Share atOnce = [](int) { return 1.0; };
     const auto scrolledDown = [](User& user) {
         user.drag({1, 1500}, {0, -200});
@@ -268,6 +273,11 @@ TEST(Animations, MoveFromTheirStartAlongTheirCurveToTheirEnd) {
         {"keys of 3D", {}, openKeypad, tapping(at::tab(GraphMode::Space)), modeControls, inOut(0, 7), {}, 2},
         // "=" and ">=" fade; Z, which is dim already, X and the box of z stay as they are.
         {"keys of y=", {}, openKeypad, tapping(at::tab(GraphMode::Function)), modeControls, inOut(0, 7), {}, 2},
+        // A pressed key dims to 0.3 at once, its face of 0xAABBFF over the keypad's 0x3377FF; Y, dim in y=, stays.
+        {"key pressed", {}, openKeypad, pressing(keyFace(370, 2)), colourAt(keyFace(370, 2)), atOnce,
+         Reading{0.7 * (0x33 - 0xAA), 0.7 * (0x77 - 0xBB), 0}, 2, 4},
+        {"Y pressed in y=", {}, keypadOfFunctions, pressing(keyFace(285, 3)), colourAt(keyFace(285, 3)), atOnce,
+         Reading{0, 0, 0}, 2, 4},
         {"2D layer out", {}, {}, tapping(at::tab(GraphMode::Space)), layer2D, inOut(0, 10), Reading{-0.6}, 0.01, 22},
         {"3D layer in", {}, {}, tapping(at::tab(GraphMode::Space)), layer3D, inOut(10, 10), Reading{0.6}, 0.01, 22},
         // Every panel lies at the top of the page, which is brought there first.
