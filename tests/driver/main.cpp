@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QKeySequence>
 
 #include <cmath>
 #include <iostream>
@@ -61,6 +62,25 @@ void writeShot(Request& request) {
     if (!request.driver.shot().save(request.text, "PNG")) request.answer["error"] = "cannot write " + request.text;
 }
 
+/// What a key types, as a keyboard would give it: nothing for a key without a character or with Ctrl, Alt or Meta.
+QString textOf(QKeyCombination combination) {
+    const int key = combination.key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return "\r";
+    if (combination.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    if (key < ' ' || key > '~') return {};
+    const QChar character(key);
+    return combination.keyboardModifiers() & Qt::ShiftModifier ? QString(character) : QString(character.toLower());
+}
+
+void pressKey(Request& request) {
+    const QKeySequence sequence = QKeySequence::fromString(request.text, QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+        request.answer["error"] = "no key is written " + request.text;
+        return;
+    }
+    request.driver.key(sequence[0].key(), sequence[0].keyboardModifiers(), textOf(sequence[0]));
+}
+
 struct Command {
     const char* name;
     int numbers;
@@ -75,6 +95,7 @@ constexpr Command kCommands[] = {
     {"tap", 2, [](Request& r) { r.driver.tap(r.point()); }},
     {"pinch", 4, [](Request& r) { r.driver.pinch(r.point(), r.point(2)); }},
     {"type", kText, [](Request& r) { r.driver.type(r.text.replace("\\n", "\n").replace("\\b", "\b")); }},
+    {"key", kText, pressKey},
     {"resize", 2, resize},
     {"network", 0, [](Request& r) { r.driver.network(); }},
     {"shot", kText, writeShot},
