@@ -5,11 +5,6 @@
 namespace qx {
 namespace {
 
-/// On the false line of a pole at x = 0, or on the steep part of a step there.
-long pointsNearTheYAxis(const User& user) {
-    return std::ranges::count_if(finitePoints(user), [](const PointRecord& p) { return std::abs(p.x) < 0.1; });
-}
-
 struct Example {
     const char* text;
     double (*difference)(double x, double y, double z);

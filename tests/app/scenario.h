@@ -20,6 +20,11 @@ inline std::vector<PointRecord> finitePoints(const User& user) {
     return points;
 }
 
+/// On the false line of a pole at x = 0, or on the steep part of a step there.
+inline long pointsNearTheYAxis(const User& user) {
+    return std::ranges::count_if(finitePoints(user), [](const PointRecord& p) { return std::abs(p.x) < 0.1; });
+}
+
 /// The part of the world that the plot shows; at first -4 to 4 both ways.
 struct Shown {
     Vec2 centre;

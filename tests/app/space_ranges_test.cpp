@@ -1,0 +1,68 @@
+// How the range fields of 3D show which axis their shift panel moves.
+
+#include "app/scenario.h"
+
+namespace qx {
+namespace {
+
+constexpr QRgb kSelected = 0x0555FF;
+
+/// The two range fields of an axis, x, y or z, on the page.
+std::array<QRectF, 2> fieldsOf(int axis) {
+    const double top = 301 + 70.4 * axis;
+    return {QRectF(136, top, 198, 57), QRectF(347, top, 198, 57)};
+}
+
+/// The share of a field whose pixels have the background of a selected axis.
+double selectedShare(User& user, const QRectF& field) {
+    const int count = countIn(user, field, [](const QColor& colour) { return alike(colour, kSelected, 2); });
+    return count / (field.width() * field.height());
+}
+
+TEST(SpaceRanges, ATappedRangeMarksItsAxisAloneInBlue) {
+    User user;
+    user.switchMode(GraphMode::Space);
+    for (const int axis : {1, 2, 0}) {
+        SCOPED_TRACE(axis);
+        user.use(fieldsOf(axis)[axis % 2].center());
+        for (int each = 0; each < 3; ++each) {
+            for (const QRectF& field : fieldsOf(each)) {
+                // The digits cover a part of the field.
+                if (each == axis) {
+                    EXPECT_GT(selectedShare(user, field), 0.5);
+                } else {
+                    EXPECT_EQ(selectedShare(user, field), 0);
+                }
+            }
+        }
+    }
+    // The finger leaves the panel over its outer edge, from a place between its buttons, and the axis is deselected.
+    user.press(user.inWindow({792, 465}));
+    user.move(user.inWindow({700, 600}));
+    user.release(user.inWindow({700, 600}));
+    user.frames(User::kSettleFrames);
+    for (const QRectF& field : fieldsOf(0)) EXPECT_EQ(selectedShare(user, field), 0);
+}
+
+TEST(SpaceRanges, AFingerOnARangeFramesBothFieldsOfItsAxisInWhite) {
+    User user;
+    user.switchMode(GraphMode::Space);
+    for (const int axis : {0, 2}) {
+        const auto [low, high] = fieldsOf(axis);
+        user.press(user.inWindow(high.center()));
+        user.frames(1);
+        for (int each = 0; each < 3; ++each) {
+            for (const QRectF& field : fieldsOf(each)) {
+                // Along the middle of the field's lower edge.
+                const QRectF edge(field.left() + 20, field.bottom() - 3, field.width() - 40, 6);
+                const int white = countIn(user, edge, [](const QColor& colour) { return alike(colour, 0xFFFFFF, 8); });
+                EXPECT_EQ(white > field.width() / 2, each == axis) << axis << " " << each;
+            }
+        }
+        user.release(user.inWindow(high.center()));
+        user.frames(User::kSettleFrames);
+    }
+}
+
+}  // namespace
+}  // namespace qx
