@@ -259,6 +259,20 @@ TEST(Aftermath, ASecondDragTakesOverTheScrollOfTheFirstAndTheButtonsWaitForItsEn
     EXPECT_EQ(user.state()["panel"], 2);
 }
 
+TEST(Aftermath, AFieldTappedWhileAPanelComesInLeavesThePanelWholeAtTheTop) {
+    // The panel's veil covers the field only once the page has scrolled to its top.
+    for (const QPointF panel : {at::kData, at::kAbout}) {
+        SCOPED_TRACE(panel.y());
+        User user;
+        user.tapAt(panel);
+        user.frames(1);
+        user.tapAt(at::kField);
+        user.frames(User::kSettleFrames);
+        EXPECT_NE(user.state()["panel"], 0);
+        EXPECT_EQ(user.state()["scroll"], 0);
+    }
+}
+
 TEST(Aftermath, APanelThatAResizeCatchesOnItsWayOutOpensAgainOverItsVeil) {
     User user;
     user.use(at::kData);
