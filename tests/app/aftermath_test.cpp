@@ -273,6 +273,35 @@ TEST(Aftermath, AFieldTappedWhileAPanelComesInLeavesThePanelWholeAtTheTop) {
     }
 }
 
+TEST(Aftermath, ATableSwipedInWhileThePageStillScrollsOpensWholeAtTheTop) {
+    // A finger that scrolls the page and then turns left at the right edge, and a second finger that swipes in before
+    // the scroll of the first has ended.
+    const std::pair<const char*, std::function<void(User&)>> gestures[] = {
+        {"one finger",
+         [](User& user) {
+             user.press({950, 1500});
+             user.move({950, 1400});
+             user.move({700, 1400});
+             user.release({700, 1400});
+         }},
+        {"two fingers",
+         [](User& user) {
+             user.drag({950, 1500}, {0, -100});
+             user.frames(1);
+             user.drag({950, 1300}, {-250, 0});
+         }},
+    };
+    for (const auto& [what, gesture] : gestures) {
+        SCOPED_TRACE(what);
+        User user;
+        gesture(user);
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(user.state()["panel"], 6);
+        EXPECT_EQ(user.state()["scroll"], 0);
+        EXPECT_EQ(user.state()["moving"], false);
+    }
+}
+
 TEST(Aftermath, APanelThatAResizeCatchesOnItsWayOutOpensAgainOverItsVeil) {
     User user;
     user.use(at::kData);
