@@ -15,8 +15,12 @@ GraphFlows::GraphFlows(Screens& screens) : screens_(screens), state_(screens.ui.
 void GraphFlows::connectEquation() {
     Keypad& keypad = screens_.keypad;
     EquationField& field = screens_.equationField;
-    field.onTapped = [&keypad] { keypad.open(); };
-    screens_.ui.stage.textInput().mayEdit = [this] { return screens_.panels.code() == PanelCode::None; };
+    // A panel on its way in has not yet veiled the field, and the keypad's scroll would carry the panel off the top.
+    const auto noPanel = [this] { return screens_.panels.code() == PanelCode::None; };
+    field.onTapped = [&keypad, noPanel] {
+        if (noPanel()) keypad.open();
+    };
+    screens_.ui.stage.textInput().mayEdit = noPanel;
     field.onReturn = keypad.onEnter = [this] { enter(); };
     field.onTyped = [this] {
         evaluation_.refusalPending = false;

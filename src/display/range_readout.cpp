@@ -56,7 +56,7 @@ void RangeReadout::buildShiftPanel() {
     panel.hide();
     // A lifted finger also leaves, but only one that went over the edge closes the panel.
     panel.on(Touch::Leave, [this](const TouchEvent& event) {
-        if (!QRectF(3, 2, 144, 76).contains(shiftPanel_->fromWindow(event.position))) deselect();
+        if (!QRectF(3, 2, 144, 76).contains(shiftPanel_->fromWindow(event.position))) select(std::nullopt);
     });
 
     const auto wire = [this](Node& button, auto change, auto amount) {

@@ -15,7 +15,11 @@ public:
     RangeReadout(const Context& context, Node& layer3D);
 
     void writeReadouts();
-    void deselect() { select(std::nullopt); }
+    /// No range is selected, nor will be by a tap that came before.
+    void deselect() {
+        selection_.stop();
+        select(std::nullopt);
+    }
     /// Lets a held shift button go without changing the view any more.
     void endHold() { repeat_.stop(); }
 

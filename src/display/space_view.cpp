@@ -1,5 +1,6 @@
 #include "display/space_view.h"
 
+#include <QLineF>
 #include <QPainter>
 
 #include <algorithm>
@@ -55,13 +56,16 @@ void SpaceView::followView() {
 
 void SpaceView::followDrags() {
     layer3D_.on(Touch::Press, [this](const TouchEvent& event) {
-        const double x = ui.state.inPageUnits(event.position).x();
-        if (x <= kSwipeMargin || x >= kPageWidth - kSwipeMargin) return;
+        const QPointF pressed = ui.state.inPageUnits(event.position);
+        if (pressed.x() <= kSwipeMargin || pressed.x() >= kPageWidth - kSwipeMargin) return;
         dragStart_ = normalised(event.position);
+        pressedAt_ = pressed;
         ui.state.graphHeld = true;
     });
     ui.page.on(Touch::Move, [this](const TouchEvent& event) {
         if (!dragStart_) return;
+        // As on the plot, a finger that has turned the view has not tapped it.
+        if (QLineF(pressedAt_, ui.state.inPageUnits(event.position)).length() > kTapSlack) ui.stage.cancelTap();
         const QPoint offset = normalised(event.position) - *dragStart_;
         const int stepsAcross = offset.x() / kPixelsPerStep;
         const int stepsDown = offset.y() / kPixelsPerStep;

@@ -43,6 +43,7 @@ private:
     FrameRequest redraw_;
     double normalisedPerPixel_;
     std::optional<QPoint> dragStart_;
+    QPointF pressedAt_;  ///< In page units.
 };
 
 }  // namespace qx

@@ -57,6 +57,8 @@ void PageGestures::swipe(double across, bool fromRightEdge) {
     const bool leftwards = across < 0;
     if (code == PanelCode::None) {
         if (!leftwards || !fromRightEdge) return;
+        // The table opens at the top of the page, where a scroll still under way would no longer leave it.
+        stopPageScroll();
         panels_.transition(PanelCode::Data);
     } else if (code == PanelCode::Data && leftwards) {
         panels_.widenDataPanel();

@@ -15,7 +15,7 @@ public:
     /// Nothing scrolls while `keypadShown`.
     PageGestures(const Context& context, PanelLayer& panels, std::function<bool()> keypadShown);
 
-    /// Stops a scroll of the page, whose target a resize has made void.
+    /// Stops a scroll of the page, whose target a resize or a panel has made void.
     void stopPageScroll();
 
 private:

@@ -47,7 +47,8 @@ void SaveButton::report(SaveOutcome outcome) {
     upload_.show(outcome.uploaded);
     device_.show(outcome.stored);
     stripTime_.startOnce(kStripDelayMs, [this] {
-        fadeStrip(0, kStripShown);
+        // The strip of a save before may still show: it stays, and is held anew.
+        fadeStrip(strip_->opacity(), kStripShown);
         stripTime_.startOnce(kStripMs, [this] { fadeStrip(kStripShown, 0); });
     });
 }
