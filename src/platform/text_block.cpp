@@ -88,13 +88,10 @@ TextBlock::TextBlock(const QString& text, const TextFormat& format, const std::v
       rightToLeft_(hasArabic(text)) {
     if (rightToLeft_) metrics_.leading = kArabicLeading;
     if (flow == TextFlow::Paragraph) tied_ = tiedCharacters(text);
-    if (flow == TextFlow::Wrapped) tied_ = tiedInFormulas(text);
 
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setTextDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setWrapMode(flow == TextFlow::Paragraph ? QTextOption::WordWrap
-                       : flow == TextFlow::Wrapped ? QTextOption::WrapAnywhere
-                                                   : QTextOption::ManualWrap);
+    option.setWrapMode(flow == TextFlow::Paragraph ? QTextOption::WordWrap : QTextOption::ManualWrap);
     option.setUseDesignMetrics(true);
     layout_.setTextOption(option);
     layout_.setCacheEnabled(true);
@@ -109,6 +106,10 @@ TextBlock::TextBlock(const QString& text, const TextFormat& format, const std::v
 
     while (!(fits_ = breakLines()) && flow != TextFlow::Clipped) {
         if (flow == TextFlow::Wrapped && shrink_ * kShrinkStep < kLegibleShrink) {
+            // Worked out only now: most texts fit on their lines, and a list lays out many of them at once.
+            tied_ = tiedInFormulas(text);
+            option.setWrapMode(QTextOption::WrapAnywhere);
+            layout_.setTextOption(option);
             wrapping_ = true;
             fits_ = breakLines();
             break;
