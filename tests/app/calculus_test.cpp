@@ -985,17 +985,6 @@ TEST_F(Table, ACalculationLeavesNothingOfTheGraphBeforeItAsClearDoes) {
     }
 }
 
-/// How many pixels of the table's cells show the highlight of selected text, wherever the table lies.
-int selectedPixels(User& user) {
-    const Node& table = *user.app().dataPanel.parts().sheet;
-    const QImage cells = user.shot().copy(table.toWindow().mapRect(QRectF(10, 70, 180, 395)).toRect());
-    int count = 0;
-    for (int y = 0; y < cells.height(); ++y) {
-        for (int x = 0; x < cells.width(); ++x) count += alike(cells.pixelColor(x, y), QColor(0x1155CC), 8) ? 1 : 0;
-    }
-    return count;
-}
-
 TEST(TableGestures, ADragThatMovesOrWidensTheTableSelectsNothingAndACellCanStillBeSelected) {
     const std::pair<GraphMode, const char*> graphs[] = {
         {GraphMode::Function, "X^2"}, {GraphMode::Plane, "Y=X^2"}, {GraphMode::Space, "Z=X^2"}};

@@ -142,6 +142,17 @@ inline bool alike(QColor seen, QColor expected, int tolerance) {
                      std::abs(seen.blue() - expected.blue())}) <= tolerance;
 }
 
+/// How many pixels of the table's cells show the highlight of selected text, wherever the table lies.
+inline int selectedPixels(User& user) {
+    const Node& table = *user.app().dataPanel.parts().sheet;
+    const QImage cells = user.shot().copy(table.toWindow().mapRect(QRectF(10, 70, 180, 395)).toRect());
+    int count = 0;
+    for (int y = 0; y < cells.height(); ++y) {
+        for (int x = 0; x < cells.width(); ++x) count += alike(cells.pixelColor(x, y), QColor(0x1155CC), 8) ? 1 : 0;
+    }
+    return count;
+}
+
 /// Darker than any grid line.
 inline bool isInk(const QColor& colour) {
     return colour.blue() < 90 && colour.red() < 60;

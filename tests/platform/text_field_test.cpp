@@ -9,6 +9,16 @@
 namespace qx {
 namespace {
 
+/// The text of each line of `block`, from the top down.
+QStringList linesOf(const TextBlock& block, const QString& text) {
+    QStringList lines{""};
+    for (int at = 0; at < text.size(); ++at) {
+        if (at > 0 && block.caretAt(at).y() > block.caretAt(at - 1).y()) lines << "";
+        lines.back() += text[at];
+    }
+    return lines;
+}
+
 TEST(TextField, TellsWhenTextIsCutOffOrAGlyphIsMissing) {
     const auto fits = [](const QString& text, TextFlow flow) { return TextField({100, 40}, {14}, text, flow).fits(); };
     EXPECT_TRUE(fits("π∫ 한국어 ไทย", TextFlow::Clipped));
@@ -42,17 +52,30 @@ TEST(TextBlock, AWrappedFormulaIsSetSmallerAndThenBrokenBehindAnOperator) {
         const TextBlock block(text, {20}, {}, {200, 10}, TextFlow::Wrapped);
         EXPECT_TRUE(block.fitsBox()) << text.toStdString();
         EXPECT_GE(block.shrink(), 0.6) << text.toStdString();
-        QStringList lines{""};
-        for (int at = 0; at < text.size(); ++at) {
-            if (at > 0 && block.caretAt(at).y() > block.caretAt(at - 1).y()) lines << "";
-            lines.back() += text[at];
-        }
+        const QStringList lines = linesOf(block, text);
         EXPECT_GE(lines.size(), least) << text.toStdString();
         EXPECT_EQ(lines.size() > 1, block.shrink() < 0.8) << text.toStdString();
         EXPECT_GT(block.height(), lines.size() * 20 * 0.6);
         for (const QString& line : lines.first(lines.size() - 1)) {
             EXPECT_TRUE(!atOperators || line.contains(behindOperator)) << line.toStdString();
         }
+    }
+}
+
+TEST(TextBlock, AWrappedFormulaKeepsEachSignWithItsNumberAndEachFunctionWithItsArgument) {
+    // Operators stand close enough for every line to end behind one, so no line needs to be cut anywhere.
+    const QString texts[] = {"Y=" + QString("X*-12+").repeated(8) + "X", "Y=" + QString("X/-7^-2+").repeated(8) + "X",
+                             "Y=" + QString("sin(X)*cos(X)+").repeated(6) + "X",
+                             "Y=" + QString("2*tan(X)-log(-3X)/").repeated(5) + "X"};
+    // A sign behind an operator or an opening bracket left at the end of a line, or a line that ends inside a name or
+    // between a name and its bracket.
+    const QRegularExpression torn(R"([-+*/^=(][-+]$|[a-z]$)");
+    for (const QString& text : texts) {
+        const TextBlock block(text, {20}, {}, {200, 10}, TextFlow::Wrapped);
+        ASSERT_TRUE(block.fitsBox()) << text.toStdString();
+        const QStringList lines = linesOf(block, text);
+        EXPECT_GE(lines.size(), 3) << text.toStdString();
+        for (const QString& line : lines) EXPECT_FALSE(line.contains(torn)) << line.toStdString();
     }
 }
 
