@@ -3,12 +3,15 @@
 
 #include "platform/text_block.h"
 
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace qx {
 namespace {
@@ -27,6 +30,8 @@ constexpr double kEndlessLine = 1e7;
 /// Narrower than a letter of the reference size, so that no break is stepped over.
 constexpr int kWrapStep = kReferenceSize / 6;
 constexpr QRgb kSelectionColour = 0x1155CC;
+/// How much wider than the sum of its letters' advances a shaped line may be: kerning and rounding change little.
+constexpr double kAdvanceSlack = 1.05;
 
 bool hasArabic(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.direction() == QChar::DirAL; });
@@ -77,6 +82,36 @@ QFont referenceFont(const TextFormat& format, const TextFormat& base) {
 }
 
 }  // namespace
+
+std::optional<double> TextBlock::plainHeight(const QString& text, const TextFormat& format, double width) {
+    constexpr int kAscii = 128;
+    const QFont font = referenceFont(format, format);
+    // The advances of the ASCII letters in each face and weight at the reference size, learnt once.
+    static std::map<std::pair<Typeface, Weight>, std::array<double, kAscii>> advancesOf;
+    auto [known, added] = advancesOf.try_emplace({format.typeface, format.weight});
+    if (added) {
+        const QFontMetricsF metrics(font);
+        for (int c = ' '; c < kAscii; ++c) known->second[c] = metrics.horizontalAdvance(QChar(c));
+    }
+    const std::array<double, kAscii>& advances = known->second;
+
+    const double size = letterSize(format);
+    const double room = (width - format.indent - 2 * kGutter) * kReferenceSize / size;
+    int lines = 1;
+    double line = 0;
+    for (const QChar c : text) {
+        if (c == '\n') {
+            ++lines;
+            line = 0;
+            continue;
+        }
+        if (c.unicode() < ' ' || c.unicode() >= kAscii) return std::nullopt;
+        line += advances[c.unicode()];
+        if (line * kAdvanceSlack > room) return std::nullopt;
+    }
+    const TypefaceMetrics metrics = metricsOf(format.typeface);
+    return kGutter + (metrics.ascent - metrics.leading + lines * metrics.leading + kDescent) * size;
+}
 
 TextBlock::TextBlock(const QString& text, const TextFormat& format, const std::vector<FormatRange>& ranges, QSizeF box,
                      TextFlow flow)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTextLayout>
 
+#include <optional>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -46,6 +47,11 @@ class TextBlock {
 public:
     TextBlock(const QString& text, const TextFormat& format, const std::vector<FormatRange>& ranges, QSizeF box,
               TextFlow flow);
+
+    /// The height of the block of a plain ASCII text that surely fits `width` on its own lines at full size, told from
+    /// the advances of its letters without shaping it; nothing where only a layout can tell. A long list learns most of
+    /// its rows' heights so, and shapes only the rows that it shows.
+    static std::optional<double> plainHeight(const QString& text, const TextFormat& format, double width);
 
     /// The share of its format's size at which the text is set.
     double shrink() const { return shrink_; }

@@ -127,6 +127,14 @@ void TextField::paint(QPainter& painter) const {
     }
 }
 
+double TextField::textHeight() const {
+    // A plain text that surely fits is not shaped before it is drawn.
+    if (!block_ && ranges_.empty() && (flow_ == TextFlow::Wrapped || flow_ == TextFlow::Clipped)) {
+        if (const auto height = TextBlock::plainHeight(text_, format_, size_.width())) return *height;
+    }
+    return block().height();
+}
+
 const TextBlock& TextField::block() const {
     if (!block_) block_ = std::make_unique<TextBlock>(text_, format_, ranges_, size_, flow_);
     return *block_;

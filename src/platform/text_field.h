@@ -41,7 +41,7 @@ public:
     bool fits() const { return block().fitsBox() && block().hasAllGlyphs(); }
     double shrink() const { return block().shrink(); }
     /// How tall the text is set, from the top of the field.
-    double textHeight() const { return block().height(); }
+    double textHeight() const;
     QList<QGlyphRun> glyphRuns(int start, int length) const { return block().glyphRuns(start, length); }
     /// The x behind the last character, however far the text is scrolled.
     double textEnd() const { return block().caretAt(static_cast<int>(text_.size())).x(); }

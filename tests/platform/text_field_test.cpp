@@ -37,6 +37,33 @@ TEST(TextBlock, ArabicRunsLeftwardsFromTheTopLine) {
     EXPECT_TRUE(block.hasAllGlyphs());
 }
 
+TEST(TextBlock, APlainTextThatSurelyFitsIsAsTallUnshapedAsShaped) {
+    const struct {
+        QString text;
+        bool told;  ///< Whether its height must be known without shaping it.
+    } cases[] = {{"X^2+Y^2=4", true},
+                 {"January_19_2016_7:40\nX^2+Y^2+3X-2Y=0", true},
+                 {"WWWWWWWWWWWWW\nmmmmmmmmmmmmm\n%%%%%%%%%%%%%", true},
+                 {"(X^2+Y^2-81)*((|X|-4)^2+(Y-4)^2-2)*(4X^2+Y^2-4)*(X^2+10(Y+5)^2-9)=0", false},
+                 {"sin(π)", false},
+                 {"العربية", false}};
+    for (const Typeface typeface : {Typeface::Standard, Typeface::Equation, Typeface::Japanese}) {
+        for (const Weight weight : {Weight::Plain, Weight::Bold}) {
+            const TextFormat format{.size = 22, .weight = weight, .typeface = typeface, .indent = 4};
+            for (const auto& [text, told] : cases) {
+                const auto height = TextBlock::plainHeight(text, format, 400);
+                EXPECT_EQ(height.has_value(), told) << text.toStdString();
+                if (!height) continue;
+                // What a layout finds, to the rounding of its sums.
+                const TextBlock block(text, format, {}, {400, 60}, TextFlow::Wrapped);
+                EXPECT_TRUE(block.fitsBox()) << text.toStdString();
+                EXPECT_EQ(block.shrink(), 1) << text.toStdString();
+                EXPECT_NEAR(*height, block.height(), 1e-9) << text.toStdString();
+            }
+        }
+    }
+}
+
 TEST(TextBlock, AWrappedFormulaIsSetSmallerAndThenBrokenBehindAnOperator) {
     const QRegularExpression behindOperator("([*/=]|[^(][-+])$");
     const struct {
