@@ -19,7 +19,7 @@ TEST(ToolMarks, TheWarningOfEachToolOverYHasItsOwnRedEdge) {
     for (const auto& [tool, edge] : marks) {
         const QPointF middle(220 + 90 * static_cast<int>(tool), 1103);
         EXPECT_TRUE(showsNear(
-            user, middle, [edge](const QColor& seen) { return alike(seen, edge, 6); }, 1))
+            user, middle, [edge = edge](const QColor& seen) { return alike(seen, edge, 6); }, 1))
             << static_cast<int>(tool);
     }
 }
