@@ -57,22 +57,5 @@ TEST(Mends, EveryPixelOfTheFirstRowOpensItAndNotTheBackArrow) {
     EXPECT_TRUE(user.sees("You Have Chosen English As A Default Language"));
 }
 
-TEST(Mends, ADragFromTheOutermostPixelsOfThePlotPansIt) {
-    // The plot spans x 180 to 900 and y 378 to 1098; its neighbours, the labels and the axis titles, stand outside. The
-    // buttons in its lower corners are not the plot.
-    const QPointF starts[] = {{181, 379}, {540, 379}, {899, 379}, {899, 738}, {899, 960}, {760, 1097}, {250, 1097}};
-    User user;
-    for (const QPointF start : starts) {
-        SCOPED_TRACE(testing::PrintToString(start));
-        user.switchMode(GraphMode::Plane);
-        user.enter("Y=X");
-        // Towards the middle, so that the finger stays on the plot: the window goes a grid step the other way.
-        const QPointF travel(start.x() < 540 ? 40 : -40, start.y() < 738 ? 40 : -40);
-        user.drag(start, travel);
-        user.frames(User::kSettleFrames);
-        expectLabels(user, {{-travel.x() / 100, travel.y() / 100}});
-    }
-}
-
 }  // namespace
 }  // namespace qx

@@ -145,18 +145,23 @@ TEST(View, ALabelNamesItsGridLineWhateverPansLedThere) {
 }
 
 TEST(View, EveryPartOfThePlotPansAndZooms) {
-    // Its corners, its middle and the edge beside the title of the y axis.
-    const QPointF starts[] = {{150, 385}, {300, 420}, {475, 455}, {540, 738}, {895, 385}, {895, 700}, {420, 1090}};
+    // The plot spans x 180 to 900 and y 378 to 1098; its neighbours, the labels and the axis titles, stand outside, and
+    // the buttons in its lower corners are not the plot. Its corners, its middle, the edge beside the title of the y
+    // axis, and its outermost pixels.
+    const QPointF starts[] = {{150, 385}, {300, 420}, {475, 455}, {540, 738}, {895, 385}, {895, 700}, {420, 1090},
+                              {181, 379}, {540, 379}, {899, 379}, {899, 738}, {899, 960}, {760, 1097}, {250, 1097}};
     User user;
     for (const QPointF start : starts) {
         SCOPED_TRACE(testing::PrintToString(start));
         user.switchMode(GraphMode::Plane);
         user.enter("Y=X");
-        // The finger goes one grid step left and down, and the window one step right and up.
-        user.drag(start, {-40, 40});
+        // One grid step towards the middle, so that the finger stays on the plot: the window goes a step the other way.
+        const QPointF travel(start.x() < 540 ? 40 : -40, start.y() < 738 ? 40 : -40);
+        user.drag(start, travel);
         user.frames(User::kSettleFrames);
-        expectLabels(user, {{0.4, 0.4}});
-        expectAxes(user, {{0.4, 0.4}});
+        const Shown panned{{-travel.x() / 100, travel.y() / 100}};
+        expectLabels(user, panned);
+        expectAxes(user, panned);
 
         user.switchMode(GraphMode::Plane);
         user.enter("Y=X");
