@@ -85,12 +85,11 @@ QFont referenceFont(const TextFormat& format, const TextFormat& base) {
 
 std::optional<double> TextBlock::plainHeight(const QString& text, const TextFormat& format, double width) {
     constexpr int kAscii = 128;
-    const QFont font = referenceFont(format, format);
     // The advances of the ASCII letters in each face and weight at the reference size, learnt once.
     static std::map<std::pair<Typeface, Weight>, std::array<double, kAscii>> advancesOf;
     auto [known, added] = advancesOf.try_emplace({format.typeface, format.weight});
     if (added) {
-        const QFontMetricsF metrics(font);
+        const QFontMetricsF metrics(referenceFont(format, format));
         for (int c = ' '; c < kAscii; ++c) known->second[c] = metrics.horizontalAdvance(QChar(c));
     }
     const std::array<double, kAscii>& advances = known->second;
