@@ -57,7 +57,9 @@ void TextField::setWidth(double width) {
 
 void TextField::setHeight(double height) {
     size_.setHeight(height);
-    layoutChanged();
+    // Only a paragraph is broken by its height: the lines of any other flow stay as they were laid out.
+    if (flow_ == TextFlow::Paragraph) return layoutChanged();
+    contentChanged();
 }
 
 void TextField::setBackground(std::optional<QRgb> colour) {
