@@ -148,7 +148,7 @@ TEST(View, EveryPartOfThePlotPansAndZooms) {
     // The plot spans x 180 to 900 and y 378 to 1098; its neighbours, the labels and the axis titles, stand outside, and
     // the buttons in its lower corners are not the plot. Its corners, its middle, the edge beside the title of the y
     // axis, and its outermost pixels.
-    const QPointF starts[] = {{150, 385}, {300, 420}, {475, 455}, {540, 738}, {895, 385}, {895, 700}, {420, 1090},
+    const QPointF starts[] = {{150, 385}, {300, 420}, {475, 455}, {540, 738}, {895, 385}, {895, 700},  {420, 1090},
                               {181, 379}, {540, 379}, {899, 379}, {899, 738}, {899, 960}, {760, 1097}, {250, 1097}};
     User user;
     for (const QPointF start : starts) {
