@@ -64,7 +64,9 @@ void SpaceView::followDrags() {
     });
     ui.page.on(Touch::Move, [this](const TouchEvent& event) {
         if (!dragStart_) return;
-        // As on the plot, a finger that has turned the view has not tapped it.
+        // A finger that marks a range turns nothing until it leaves that range.
+        if (ui.stage.textInput().marking(event.position)) return;
+        // As on the plot, a finger that has turned the view further than a tap strays has not tapped it.
         if (QLineF(pressedAt_, ui.state.inPageUnits(event.position)).length() > kTapSlack) ui.stage.cancelTap();
         const QPoint offset = normalised(event.position) - *dragStart_;
         const int stepsAcross = offset.x() / kPixelsPerStep;

@@ -141,13 +141,14 @@ void Keypad::followSwipes() {
         swipeStart_ = {std::trunc(start.x()), std::trunc(start.y())};
     });
     ui.page.on(Touch::Release, [this] { swipeStart_.reset(); });
-    // The finger is followed off the keypad as well: from its top row, a swipe up is long enough only above it.
+    // The finger is followed off the keypad as well: from its top row, a swipe up is long enough only above it. A way
+    // that leads further down than aside is no swipe, so a finger that slides off a key downward takes it back.
     ui.page.on(Touch::Move, [this](const TouchEvent& event) {
         if (!swipeStart_) return;
         const QPointF travel = ui.state.inPageUnits(event.position) - *swipeStart_;
         if (travel.y() < -kSwipeLength) {
             close();
-        } else if (std::abs(travel.x()) > kSwipeLength) {
+        } else if (std::abs(travel.x()) > kSwipeLength && travel.y() < std::abs(travel.x())) {
             slideOut(&Node::setX, 0, std::copysign(kPageWidth, travel.x()));
         }
     });

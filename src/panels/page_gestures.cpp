@@ -8,6 +8,8 @@ namespace {
 
 // In page units.
 constexpr double kSwipeLength = 100;
+/// A drag up or down scrolls once it has gone further than this.
+constexpr double kScrollStart = 10;
 constexpr double kRightEdge = 900;
 constexpr double kPageEnd = 2904;
 
@@ -39,10 +41,7 @@ void PageGestures::follow(QPointF travel) {
 
     if (across > kSwipeLength && along < (pageOnShow ? across : kSwipeLength)) {
         swipe(travel.x(), start_ && start_->x() > kRightEdge);
-    } else if (across < kSwipeLength && along > kTapSlack && !keypadShown_()) {
-        // No tap, also where the content cannot follow or has come to rest before the release, when `moving` no
-        // longer guards the buttons. A knob that follows the finger takes the tap that ends its drag.
-        if (!ui.stage.dragging()) ui.stage.cancelTap();
+    } else if (across < kSwipeLength && along > kScrollStart && !keypadShown_()) {
         const double height = ui.stage.size().height();
         if (pageOnShow) {
             scroll({&ui.pageRoot, 0, kPageEnd * ui.state.pageScale}, height, travel.y());
@@ -61,10 +60,13 @@ void PageGestures::swipe(double across, bool fromRightEdge) {
         stopPageScroll();
         panels_.transition(PanelCode::Data);
     } else if (code == PanelCode::Data && leftwards) {
-        panels_.widenDataPanel();
+        if (!panels_.widenDataPanel()) return;
     } else if (code == PanelCode::Data || (leftwards && panels_.scrollable())) {
         panels_.transition(closing(code));
+    } else {
+        return;
     }
+    // A swipe that moved nothing leaves the touch its tap, and the text that it marks.
     ui.stage.cancelTap();
 }
 
@@ -74,6 +76,10 @@ void PageGestures::scroll(const Scrollable& content, double windowHeight, double
         std::max(std::trunc(node.y() + kScrollGain * travel), std::trunc(windowHeight - content.height));
     const double target = std::min(wanted, content.restingY);
     ui.state.moving = target < content.restingY;
+    // Content that follows the finger takes its tap, also once it has come to rest before the release, when `moving`
+    // no longer guards the buttons. Content that cannot follow leaves the tap and the mark, and a knob that follows the
+    // finger takes the tap that ends its drag.
+    if (target != node.y() && !ui.stage.dragging()) ui.stage.cancelTap();
 
     const int frames = ui.stage.size().width() >= ui.stage.size().height() ? 3 : 7;
     ui.clock.stop(scrolls_[&node]);

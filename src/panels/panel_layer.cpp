@@ -63,13 +63,14 @@ void PanelLayer::dismiss(PanelCode code) {
     panelOf(code).veil->hide();
 }
 
-void PanelLayer::widenDataPanel() {
+bool PanelLayer::widenDataPanel() {
     const Panel& panel = panelOf(PanelCode::Data);
     Node& sheet = *panel.parts.sheet;
-    if (std::abs(sheet.x() - panel.motion->openX) >= 1) return;
+    if (std::abs(sheet.x() - panel.motion->openX) >= 1) return false;
     ui.clock.tween(sheet, {&Node::setScaleX, panel.motion->scale, 5, kSlideFrames});
     ui.clock.tween(sheet, {&Node::setScaleY, panel.motion->scale, 4, kSlideFrames});
     slide(panel, panel.motion->openX, 0, {});
+    return true;
 }
 
 std::optional<Scrollable> PanelLayer::scrollable() const {

@@ -45,8 +45,9 @@ public:
     void transition(PanelCode code);
     /// Hides an open panel without a slide.
     void dismiss(PanelCode code);
-    /// Stretches the open data table over the whole width of the page.
-    void widenDataPanel();
+    /// Stretches the open data table over the whole width of the page, unless it is wide or on its way; says whether it
+    /// does.
+    bool widenDataPanel();
 
     /// The open panel, unless it is closing.
     std::optional<Scrollable> scrollable() const;

@@ -43,6 +43,7 @@ void Stage::move(QPointF position) {
                                std::clamp(wanted.y(), dragBounds_.top(), dragBounds_.bottom())});
     }
     textInput_.drag(position);
+    if (textInput_.marked()) pressed_ = nullptr;
     bubble(pointAt(position), Touch::Move);
 }
 

@@ -14,7 +14,8 @@ namespace qx {
 /// The inside of the window: the display tree, the input that reaches it and the picture of it.
 ///
 /// The target of a touch is the nearest node with handlers at or above the one under the pointer, so a button and its
-/// caption count as one. A tap follows the release when the press had the same target.
+/// caption count as one. A tap follows the release when the press had the same target, unless the touch marked a text
+/// on its way or became a gesture.
 class Stage {
 public:
     explicit Stage(QSize size);

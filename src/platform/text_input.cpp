@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineF>
 
 #include <utility>
 
@@ -60,6 +61,8 @@ void TextInput::forget(const Node& node) {
 }
 
 void TextInput::press(Node* hit, QPointF position) {
+    pressedAt_ = position;
+    marked_ = false;
     auto* field = dynamic_cast<TextField*>(hit);
     if (field && field->selectable()) {
         focus(field);
@@ -71,7 +74,13 @@ void TextInput::press(Node* hit, QPointF position) {
 }
 
 void TextInput::drag(QPointF position) {
-    if (selecting_ && focused_) focused_->select(focused_->anchor(), focused_->indexAt(position));
+    if (!selecting_ || !focused_) return;
+    focused_->select(focused_->anchor(), focused_->indexAt(position));
+    if (focused_->anchor() != focused_->caret() && QLineF(pressedAt_, position).length() > tapSlack_) marked_ = true;
+}
+
+bool TextInput::marking(QPointF position) const {
+    return selecting_ && focused_ && QRectF({}, focused_->size()).contains(focused_->fromWindow(position));
 }
 
 void TextInput::cancelSelection() {

@@ -12,7 +12,8 @@ constexpr double kPageWidth = 1000;
 constexpr double kPageHeight = 3750;
 
 /// A finger never stands quite still: one that strays no further than this from its press is tapping, not dragging.
-constexpr double kTapSlack = 10;
+/// About a millimetre on a phone, a little less than touch platforms let a tap drift.
+constexpr double kTapSlack = 16;
 
 /// What every screen is built with. It outlives them all.
 struct Context {

@@ -432,6 +432,25 @@ TEST(Entry, ASwipeFromAnyRowOfKeysPutsTheKeypadAwayAndTypesNothing) {
     EXPECT_EQ(user.state()["keypad"], true);
 }
 
+TEST(Entry, AFingerThatSlidesOffAKeyDownwardTakesItBackAndLeavesTheKeypad) {
+    // The way from the press leads down more than aside, also where it ends further aside than a swipe. The key is 4.
+    const QPointF key(780, 376);
+    const QPointF clearKey(624, 630);
+    User user;
+    for (const std::vector<QPointF>& path :
+         {std::vector<QPointF>{key, {780, 859}, {650, 859}}, {key, {900, 859}}, {key, {780, 859}, {1000, 959}}}) {
+        user.openKeypad();
+        user.tapAt(clearKey);
+        moveFinger(user, path);
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(user.state()["keypad"], true) << path.back().x();
+        EXPECT_EQ(user.state()["field"], "") << path.back().x();
+    }
+    // A finger that drifts on the key types it.
+    moveFinger(user, {key, key + QPointF(6, 5), key + QPointF(12, 8)});
+    EXPECT_EQ(user.state()["field"], "4");
+}
+
 TEST(Entry, TheSliderTakesTapsAndDragsThatEndOnItsKnob) {
     User user;
     const std::pair<double, int> taps[] = {{36.9, 1}, {37.5, 2}, {181, 2}, {141.9, 4}, {142.5, 5}};

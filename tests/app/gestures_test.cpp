@@ -122,17 +122,23 @@ TEST(Gestures, ThePlotFollowsADragOrAPinchInYEqualsAsIn2DAndSpaceIsNotZoomed) {
 }
 
 TEST(Gestures, ADragThatTurnsSpaceIsNoTapAndLeavesTheKeypad) {
-    // As on the plot: a finger may tremble and still tap, which puts the keypad away.
+    // As on the plot: a finger may tremble and still tap, which puts the keypad away. The view turns from 5 normalised
+    // pixels, 6.25 page units, on: a finger that drifts further than that but no further than a tap strays still taps.
+    const struct {
+        QPointF travel;
+        bool isTap;
+        bool turns;
+    } cases[] = {{{0, 1}, true, false}, {{-4, 5}, true, false}, {{12, 0}, true, true}, {{20, 0}, false, true}};
     User user;
     user.switchMode(Space);
-    for (const auto& [travel, isTap] : {std::pair{QPointF(0, 1), true}, {{-4, 5}, true}, {{20, 0}, false}}) {
+    for (const auto& [travel, isTap, turns] : cases) {
         SCOPED_TRACE(travel.x());
         user.openKeypad();
         const double before = user.app().space.camera().theta;
         user.drag({600, 900}, travel);
         user.frames(1);
         EXPECT_EQ(user.state()["keypad"], !isTap);
-        EXPECT_EQ(user.app().space.camera().theta == before, isTap);
+        EXPECT_EQ(user.app().space.camera().theta != before, turns);
     }
 }
 

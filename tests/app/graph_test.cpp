@@ -252,16 +252,16 @@ TEST(Graph, TheAxesMoveOverTheFixedGridAndStayBlack) {
     User user;
     const QColor page = user.colourAt({135, 900});
     const QColor plot = blend(page, 0x4477DD, 0.8);
-    // Off the grid lines while a finger drags the plot.
+    // Half way between grid lines while a finger drags the plot by 10 view units each way, 18 page units.
     user.press(user.inWindow({400, 900}));
-    user.move(user.inWindow({410, 910}));
+    user.move(user.inWindow({420, 920}));
     user.frames(1);
-    expectColour(pick(user, {549, 1000}, Pick::Darkest, 2), blend(plot, 0x000000, 0.8), "y axis");
-    expectColour(pick(user, {300, 747}, Pick::Darkest, 2), blend(plot, 0x000000, 0.8), "x axis");
+    expectColour(pick(user, {558, 1000}, Pick::Darkest, 2), blend(plot, 0x000000, 0.8), "y axis");
+    expectColour(pick(user, {300, 756}, Pick::Darkest, 2), blend(plot, 0x000000, 0.8), "x axis");
     // Where two grid lines cross, each pixel lies wholly on the grid.
     expectColour(pick(user, {540, 990}, Pick::At, 0), blend(plot, 0x000000, 0.4), "grid where the y axis was");
     expectColour(pick(user, {288, 738}, Pick::At, 0), blend(plot, 0x000000, 0.4), "grid where the x axis was");
-    user.release(user.inWindow({410, 910}));
+    user.release(user.inWindow({420, 920}));
 }
 
 /// A depth in front of the centre of the box, in view units, as the grey of the surface there.

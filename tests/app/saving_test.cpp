@@ -429,15 +429,32 @@ TEST(Saving, AListIsEmptiedWhenItClosesUnlessThatIsUndone) {
     EXPECT_EQ(listed(user, at::kUploadedList).size(), 2);
 }
 
-TEST(Saving, SwipingOrScrollingAListPicksNoRow) {
+TEST(Saving, SwipingOrScrollingAListPicksNoRowAndADragThatMovesNothingPicksTheRowThatItStaysOn) {
     User user;
+    const QStringList rows = listed(user, at::kDeviceList);
     user.enter("X+Y=1");
+    // The window shows the first row and a part of the second, so the list can scroll.
+    user.resize({1000, 300});
     user.use(at::kDeviceList);
-    user.drag({300, 240}, {0, 80});
-    user.drag({650, 280}, {-250, 0});
+    const auto firstRowTop = [&user] {
+        const std::vector<ShownText> shown = user.texts();
+        return std::ranges::find_if(shown, [](const ShownText& each) { return each.text.contains('\n'); })->box.top();
+    };
+    const double top = firstRowTop();
+    user.drag({300, 240}, {0, -80});
+    user.frames(User::kSettleFrames);
+    EXPECT_LT(firstRowTop(), top);
+    user.drag({650, 200}, {-250, 0});
     user.frames(User::kSettleFrames);
     EXPECT_EQ(user.state()["panel"], 0);
     EXPECT_EQ(user.state()["field"], "X+Y=1");
+
+    // At its top the list cannot follow a finger down, which taps the first row.
+    user.use(at::kDeviceList);
+    user.drag({300, 130}, {0, 80});
+    user.frames(User::kSettleFrames);
+    EXPECT_EQ(user.state()["panel"], 0);
+    EXPECT_EQ(user.state()["field"], QString(rows.first()).remove(QChar(0x20)));
 }
 
 TEST(Saving, AGraphThatTheServerStillOwesIsSavedWithItsEquation) {

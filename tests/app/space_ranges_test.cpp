@@ -1,5 +1,8 @@
 // How the range fields of 3D show which axis their shift panel moves.
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "app/scenario.h"
 
 namespace qx {
@@ -62,6 +65,43 @@ TEST(SpaceRanges, AFingerOnARangeFramesBothFieldsOfItsAxisInWhite) {
         user.release(user.inWindow(high.center()));
         user.frames(User::kSettleFrames);
     }
+}
+
+TEST(SpaceRanges, AFingerThatDriftsOnARangeTapsItAndOneThatSlidesAlongItMarksIt) {
+    const Camera3D unturned;
+    User user;
+    user.switchMode(GraphMode::Space);
+    // Six units at a time, twelve in all: a finger that taps does not stand still.
+    user.press(user.inWindow({250, 330}));
+    user.move(user.inWindow({256, 330.5}));
+    user.move(user.inWindow({262, 331}));
+    user.release(user.inWindow({262, 331}));
+    user.frames(User::kSettleFrames);
+    EXPECT_GT(selectedShare(user, fieldsOf(0)[0]), 0.5);
+    EXPECT_EQ(user.app().space.camera().theta, unturned.theta);
+
+    // Along the lowest y, from before its figures to beyond them and on within the field, the view stays. A finger that
+    // goes on beyond the field turns the view, and lets go of the mark. The field begins in the margin that the page
+    // keeps for its swipes.
+    const QRectF low = fieldsOf(1)[0];
+    const QPointF start(low.left() + 6, low.center().y());
+    const auto slideAlong = [&](std::initializer_list<double> steps) {
+        user.press(user.inWindow(start));
+        for (const double x : steps) user.move(user.inWindow(start + QPointF(x, 3)));
+        user.release(user.inWindow(start + QPointF(*std::rbegin(steps), 3)));
+        user.frames(User::kSettleFrames);
+        QGuiApplication::clipboard()->clear();
+        user.key(Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text();
+    };
+    EXPECT_EQ(slideAlong({30, 60, 90, 120}), "-4.0000");
+    // A mark is no tap: the axis that the drift selected stays selected.
+    EXPECT_GT(selectedShare(user, fieldsOf(0)[0]), 0.5);
+    EXPECT_EQ(selectedShare(user, low), 0);
+    EXPECT_EQ(user.app().space.camera().theta, unturned.theta);
+    EXPECT_EQ(user.app().space.camera().phi, unturned.phi);
+    EXPECT_EQ(slideAlong({60, 120, 240, 360}), "");
+    EXPECT_LT(user.app().space.camera().theta, unturned.theta);
 }
 
 }  // namespace
