@@ -121,6 +121,7 @@ TEST(Documents, ASaveRecordsEveryFieldOfTheGraphOnShow) {
         GraphMode mode;
         int level;
         const char* typed;
+        const char* equation;  ///< As Enter completed it, and not as the parser rewrote it.
         const std::vector<QPointF>& buttons;
         bool derivative;
         QPointF header;
@@ -128,11 +129,12 @@ TEST(Documents, ASaveRecordsEveryFieldOfTheGraphOnShow) {
         const char* sorted;
         const char* suffix;
     } cases[] = {
-        {GraphMode::Function, 2, "X^2/4", curveView, true, kYHeader, "y=", "Y", "_y'1"},
-        {GraphMode::Plane, 3, "X^2+Y^2=8", planeView, false, kYHeader, "2D", "Y", ""},
-        {GraphMode::Space, 4, "Z=XY/2", spaceView, false, kZHeader, "Cube", "Z", ""},
+        // Typed after the "Y=" that the field of this mode starts with.
+        {GraphMode::Function, 2, "X^2/4", "Y=X^2/4", curveView, true, kYHeader, "y=", "Y", "_y'1"},
+        {GraphMode::Plane, 3, "X^2+Y^2=8", "X^2+Y^2=8", planeView, false, kYHeader, "2D", "Y", ""},
+        {GraphMode::Space, 4, "XY/2", "Z=XY/2", spaceView, false, kZHeader, "Cube", "Z", ""},
         // Sorted by z before, and kept so until the x header is tapped.
-        {GraphMode::Plane, 5, "Y=X^3", widened, false, kXHeader, "2D", "X", ""},
+        {GraphMode::Plane, 5, "X|X|", "Y=X|X|", widened, false, kXHeader, "2D", "X", ""},
     };
     const RunningServer server;
     const CannedServer files(server, 200, 0, "");
@@ -140,7 +142,7 @@ TEST(Documents, ASaveRecordsEveryFieldOfTheGraphOnShow) {
     Options options = files.options();
     options.dataDir = data.path();
     User user(options);
-    for (const auto& [mode, level, typed, buttons, derivative, header, selector, sorted, suffix] : cases) {
+    for (const auto& [mode, level, typed, equation, buttons, derivative, header, selector, sorted, suffix] : cases) {
         SCOPED_TRACE(typed);
         user.switchMode(mode);
         user.setLevel(level);
@@ -173,7 +175,7 @@ TEST(Documents, ASaveRecordsEveryFieldOfTheGraphOnShow) {
         for (const auto& [name, number] : kViewElements) expectNumber(texts[name], view.*number, name);
         EXPECT_EQ(texts["accuracy"], QString::number(level));
         EXPECT_EQ(texts["BlackRevs"], "0");
-        EXPECT_EQ(texts["equationBlack"], QString::fromStdString(user.result().equation));
+        EXPECT_EQ(texts["equationBlack"], equation);
         EXPECT_EQ(texts["sortedBlack"], sorted);
         for (const auto& [name, axis] : kPrecisionElements) expectNumber(texts[name], precision.*axis, name);
         EXPECT_EQ(texts["positionBlack"], "100");
