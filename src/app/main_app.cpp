@@ -9,7 +9,7 @@ namespace {
 
 SettingsStore openSettingsStore(const Options& options) {
     const QString standard = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/quorbitanix";
-    return {options.dataDir.isEmpty() ? standard : options.dataDir, "Android1"};
+    return {options.dataDir.isEmpty() ? standard : options.dataDir, "Android1", savedGraphListTypes()};
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 namespace qx {
 namespace {
 
+constexpr const char* kDeviceListKey = "xmlArray";
+constexpr const char* kUploadedListKey = "xmlArray2";
 constexpr const char* kTitleField = "title";
 constexpr const char* kDataField = "data";
 
@@ -23,9 +25,13 @@ std::optional<SavedGraphEntry> entryOf(const QJsonValue& stored) {
 
 }  // namespace
 
+SettingsStore::KeyTypes savedGraphListTypes() {
+    return {{kDeviceListKey, QJsonValue::Array}, {kUploadedListKey, QJsonValue::Array}};
+}
+
 SavedGraphList::SavedGraphList(SettingsStore& store, Kind kind)
     : store_(store),
-      listKey_(kind == Kind::Device ? "xmlArray" : "xmlArray2"),
+      listKey_(kind == Kind::Device ? kDeviceListKey : kUploadedListKey),
       existsKey_(kind == Kind::Device ? "isxml" : "isxml2") {
     update(SettingsStore::Unwritten::Held, [](QJsonArray& list, bool existed) {
         if (existed || !list.isEmpty()) return;

@@ -37,6 +37,9 @@ struct SavedGraphLists {
     SavedGraphList uploadedGraphs;
 };
 
+/// What the lists' keys must hold in the store: a list of another type is damage, not an empty list to save into.
+SettingsStore::KeyTypes savedGraphListTypes();
+
 inline SavedGraphLists restoreSavedGraphLists(SettingsStore& store) {
     return {{store, SavedGraphList::Kind::Device}, {store, SavedGraphList::Kind::Uploaded}};
 }

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
+
 namespace qx {
 namespace {
 
@@ -15,6 +17,18 @@ constexpr int kLockPatienceMs = 400;
 /// Qt knows a lock for stale when it names a program that has ended, and otherwise by this age: one that was killed
 /// before it had written its name. It never takes the lock of a living program, however old.
 constexpr int kLockStaleMs = 200;
+
+/// Qt takes a stale lock only while it holds a second lock file, which it knows for stale by the age of 30 s. Left
+/// empty by a program killed before it had written its name, that file would keep everyone from the lock for as long.
+/// This takes it for stale at our age instead and lets it go at once, so that Qt's next try finds the way clear. One
+/// that names a living program stays.
+void clearAbandonedGuard(const QString& lockPath) {
+    const QString guardPath = lockPath + ".rmlock";
+    if (!QFileInfo::exists(guardPath)) return;
+    QLockFile guard(guardPath);
+    guard.setStaleLockTime(kLockStaleMs);
+    guard.tryLock();
+}
 
 class StoreLock {
 public:
@@ -24,6 +38,7 @@ public:
         // Qt's own waiting sleeps a tenth of a second and more, and would miss the gaps between another's writes.
         const QDeadlineTimer deadline(kLockPatienceMs);
         while (!file_.tryLock() && file_.error() == QLockFile::LockFailedError && !deadline.hasExpired()) {
+            clearAbandonedGuard(file_.fileName());
             QThread::msleep(1);
         }
     }
@@ -36,15 +51,14 @@ private:
 
 }  // namespace
 
-SettingsStore::SettingsStore(const QString& folder, const QString& name)
-    : path_(QDir(folder).filePath(name + ".json")) {
-    const auto unreadable = [this] {
-        const File file = read();
-        return file == File::Closed || file == File::Garbled;
-    };
-    if (!unreadable()) return;
-    // Another program may be mending it at this very moment.
-    if (const StoreLock lock(path_); lock.held() && unreadable()) setAside();
+SettingsStore::SettingsStore(const QString& folder, const QString& name, KeyTypes types)
+    : path_(QDir(folder).filePath(name + ".json")), types_(std::move(types)) {
+    if (read() != File::Garbled && leftovers().isEmpty()) return;
+    // Another program may be mending it, or writing it, at this very moment; it does both under the lock only.
+    const StoreLock lock(path_);
+    if (!lock.held()) return;
+    if (read() == File::Garbled) setAside();
+    for (const QString& leftover : leftovers()) QFile::remove(leftover);
 }
 
 bool SettingsStore::update(Change change, Unwritten unwritten) {
@@ -79,7 +93,7 @@ SettingsStore::File SettingsStore::read() {
     if (QFile file(path_); !file.open(QIODevice::ReadOnly)) {
         state = file.exists() ? File::Closed : File::Missing;
     } else if (const QByteArray text = file.readAll(); text.isEmpty() || text != text_) {
-        if (const auto document = QJsonDocument::fromJson(text); document.isObject()) {
+        if (const auto document = QJsonDocument::fromJson(text); document.isObject() && fits(document.object())) {
             text_ = text;
             stored_ = document.object();
         } else {
@@ -88,6 +102,13 @@ SettingsStore::File SettingsStore::read() {
     }
     applyUnwritten();
     return state;
+}
+
+bool SettingsStore::fits(const QJsonObject& values) const {
+    return std::ranges::all_of(types_, [&values](const auto& keyType) {
+        const auto& [key, type] = keyType;
+        return !values.contains(key) || values.value(key).type() == type;
+    });
 }
 
 void SettingsStore::applyUnwritten() {
@@ -105,6 +126,19 @@ bool SettingsStore::setAside() const {
         const QString aside = path_ + ".unreadable-" + QString::number(number);
         if (!QFileInfo::exists(aside)) return QDir().rename(path_, aside);
     }
+}
+
+// `QSaveFile` names the new file after the store and six letters until it takes the store's place. Every write is made
+// under the lock, so such a file that is found while the lock is held was left by a write that was cut off.
+QStringList SettingsStore::leftovers() const {
+    const QFileInfo store(path_);
+    const auto isLetter = [](QChar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    QStringList found;
+    for (const QFileInfo& file :
+         store.dir().entryInfoList({store.fileName() + ".??????"}, QDir::Files | QDir::Hidden)) {
+        if (std::ranges::all_of(file.fileName().right(6), isLetter)) found << file.filePath();
+    }
+    return found;
 }
 
 }  // namespace qx

@@ -2,8 +2,10 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace qx {
@@ -15,9 +17,14 @@ public:
     using Change = std::function<void(QJsonObject& values)>;
     /// What becomes of a change that cannot be written now.
     enum class Unwritten { Held, Dropped };
+    /// Keys whose values must be of one type, where a value of another would be taken for none and lost.
+    using KeyTypes = std::map<QString, QJsonValue::Type>;
 
-    /// Opens the store `name` in `folder`. A file that cannot be read is set aside and the store starts empty.
-    SettingsStore(const QString& folder, const QString& name);
+    /// Opens the store `name` in `folder`. A file that was read and found damaged, because it is no JSON object or one
+    /// of `types` holds a value of another type, is set aside as it was and the store starts empty. One that cannot be
+    /// opened is left as it is: its values are not seen, and no change is written while that lasts. Also removes the
+    /// files that writes cut off by a kill have left, unless another program holds the lock.
+    SettingsStore(const QString& folder, const QString& name, KeyTypes types = {});
 
     /// As of the last `refresh` or `update`. Read it with `toInt(fallback)` and the like, for which a value of the
     /// wrong type is as good as none.
@@ -33,12 +40,15 @@ private:
     enum class File { Intact, Missing, Closed, Garbled };
 
     File read();
+    bool fits(const QJsonObject& values) const;
     bool commit();
     void applyUnwritten();
     bool write(const QByteArray& text) const;
     bool setAside() const;
+    QStringList leftovers() const;
 
     QString path_;
+    KeyTypes types_;
     QByteArray text_;     ///< Of the file, when it was last intact.
     QJsonObject stored_;  ///< What `text_` holds.
     std::vector<Change> unwritten_;

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
+#include <map>
 
 #include "platform/device.h"
 #include "support/qt_printers.h"
@@ -17,6 +22,48 @@ namespace {
 
 bool set(SettingsStore& store, const char* key, const QJsonValue& value) {
     return store.update([=](QJsonObject& values) { values.insert(key, value); });
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+/// Dates the file back by a second: older than any lock is held, younger than the stale age of Qt's own.
+void age(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-1), QFileDevice::FileModificationTime));
+}
+
+/// What Qt writes into a lock file, for a program of this host that has ended.
+QByteArray lockOfAnEndedProgram() {
+    QProcess program;
+    program.start("true");
+    program.waitForStarted();
+    const qint64 pid = program.processId();
+    program.waitForFinished();
+    return QByteArray::number(pid) + "\nquorbitanix\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+}
+
+/// Every entry of the folder, with the bytes of those that are files that can be read.
+std::map<QString, QByteArray> contentsOf(const QTemporaryDir& folder) {
+    std::map<QString, QByteArray> contents;
+    for (const QFileInfo& info : QDir(folder.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        QFile file(info.filePath());
+        contents[info.fileName()] = !info.isFile() ? "(folder)" : file.open(QIODevice::ReadOnly) ? file.readAll() : "?";
+    }
+    return contents;
+}
+
+/// Of a store that cannot be opened nothing is seen or written, and nothing in its folder changes.
+void expectLeftAsItIs(const QTemporaryDir& folder) {
+    const auto before = contentsOf(folder);
+    SettingsStore store(folder.path(), "store");
+    EXPECT_TRUE(store.value("kept").isUndefined());
+    EXPECT_FALSE(set(store, "lost", 1));
+    EXPECT_EQ(contentsOf(folder), before);
 }
 
 TEST(SettingsStore, AFullDiskFailsTheCommitAndLeavesTheOldValues) {
@@ -38,40 +85,110 @@ TEST(SettingsStore, AFullDiskFailsTheCommitAndLeavesTheOldValues) {
     EXPECT_EQ(SettingsStore(folder.filePath("new/folder"), "store").value("kept"), QString(5000, 'x'));
 }
 
-TEST(SettingsStore, UnreadableFilesAreSetAsideAndNeverOverwritten) {
+TEST(SettingsStore, DamagedFilesAreSetAsideAndNeverOverwritten) {
     const QTemporaryDir folder;
-    const QList<QByteArray> broken{"{\"half\": ", "[1]"};
+    const QString path = folder.filePath("store.json");
+    const SettingsStore::KeyTypes types{{"list", QJsonValue::Array}};
+    SettingsStore running(folder.path(), "store", types);
+    const QList<QByteArray> broken{"{\"half\": ", "[1]", R"({"list": {"0": 1}})", R"({"list": "[1]"})",
+                                   R"({"list": 1})"};
+    QList<QByteArray> expected;
     for (const QByteArray& content : broken) {
-        QFile file(folder.filePath("store.json"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
-        SettingsStore store(folder.path(), "store");
+        // Found so by a program that starts, and by one that runs while another writes it.
+        writeFile(path, content);
+        const SettingsStore opened(folder.path(), "store", types);
+        EXPECT_TRUE(opened.value("list").isUndefined()) << content.data();
+        writeFile(path, content);
+        EXPECT_TRUE(set(running, "fresh", 1));
+        expected << content << content;
+    }
+    // Neither a key without a type of its own nor a missing list is damage.
+    for (const QByteArray content : {R"({"list": [], "other": {}})", R"({"other": {}})"}) {
+        writeFile(path, content);
+        SettingsStore store(folder.path(), "store", types);
         EXPECT_TRUE(set(store, "fresh", 1));
+        EXPECT_TRUE(store.value("other").isObject()) << content.data();
     }
     QList<QByteArray> aside;
-    for (const QFileInfo& info : QDir(folder.path()).entryInfoList({"store.json.*"})) {
+    for (const QFileInfo& info : QDir(folder.path()).entryInfoList({"store.json.unreadable-*"})) {
         QFile file(info.filePath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         aside << file.readAll();
     }
-    EXPECT_TRUE(aside == broken);
+    std::ranges::sort(aside);
+    std::ranges::sort(expected);
+    EXPECT_EQ(aside, expected);
+}
+
+TEST(SettingsStore, AFolderInThePlaceOfTheFileIsLeftAsItIs) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("store.json/inside"));
+    expectLeftAsItIs(folder);
+}
+
+TEST(SettingsStore, AFileThatTheUserMayNotReadIsLeftAsItIs) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("store.json");
+    writeFile(path, R"({"kept": 1})");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    if (QFile(path).open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user reads every file";
+    expectLeftAsItIs(folder);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(SettingsStore(folder.path(), "store").value("kept"), 1);
 }
 
 TEST(SettingsStore, OnlyTheLockOfALivingProgramFailsAWrite) {
     const QTemporaryDir folder;
     SettingsStore store(folder.path(), "store");
     const QString lockPath = folder.filePath("store.json.lock");
+    const QString guardPath = lockPath + ".rmlock";
+    const auto leaveGuard = [&] {
+        writeFile(guardPath, "");
+        age(guardPath);
+    };
     {
         QLockFile held(lockPath);
         ASSERT_TRUE(held.tryLock());
+        age(lockPath);
+        leaveGuard();
         EXPECT_FALSE(set(store, "waiting", 1));
         EXPECT_EQ(store.value("waiting"), 1);
     }
-    // What a program leaves that is killed before it has written its name.
-    ASSERT_TRUE(QFile(lockPath).open(QIODevice::WriteOnly));
-    EXPECT_TRUE(set(store, "next", 1));
+    const struct {
+        const char* leftBy;
+        QByteArray lock;
+        bool guard;
+    } cases[] = {
+        {"a program killed before it had written its name", "", false},
+        {"a program that has ended", lockOfAnEndedProgram(), false},
+        // Qt takes a stale lock while it holds a second one, in which this program had not yet written its name.
+        {"a program that has ended, and one killed while it took that lock", lockOfAnEndedProgram(), true},
+    };
+    for (const auto& [leftBy, lock, guard] : cases) {
+        writeFile(lockPath, lock);
+        if (guard) leaveGuard();
+        EXPECT_TRUE(set(store, leftBy, 1)) << leftBy;
+    }
     EXPECT_EQ(SettingsStore(folder.path(), "store").value("waiting"), 1);
+}
+
+TEST(SettingsStore, OpeningRemovesTheFilesOfCutOffWritesButNotOfOneUnderWay) {
+    const QTemporaryDir folder;
+    // Named as Qt names the new file of a store until it takes the place of the old, and names that are not.
+    const QString cutOff = "store.json.qWmRtz";
+    for (const QString& name :
+         QStringList{"store.json", cutOff, "store.json.unreadable-1", "store.json.ab12cd", "other.json.qWmRtz"})
+        writeFile(folder.filePath(name), R"({"kept": 1})");
+    auto expected = contentsOf(folder);
+    {
+        QLockFile writing(folder.filePath("store.json.lock"));
+        ASSERT_TRUE(writing.tryLock());
+        EXPECT_EQ(SettingsStore(folder.path(), "store").value("kept"), 1);
+        EXPECT_TRUE(QFile::exists(folder.filePath(cutOff)));
+    }
+    EXPECT_EQ(SettingsStore(folder.path(), "store").value("kept"), 1);
+    expected.erase(cutOff);
+    EXPECT_EQ(contentsOf(folder), expected);
 }
 
 TEST(SettingsStore, AChangeThatIsDroppedWhenItCannotBeWrittenIsNeverWritten) {
