@@ -52,11 +52,6 @@ std::pair<bool, bool> saveAndReadTicks(User& user) {
     return {isTick(390), isTick(690)};
 }
 
-/// Whether the status strip shows, dark over the caption of the button.
-bool showsStrip(User& user) {
-    return qBlue(user.colourAt({150, 2315})) < 30;
-}
-
 /// Starts a calculator of its own that saves so many times and then ends.
 void startSaving(QProcess& program, const QTemporaryDir& data, int saves) {
     program.start(QUORBITANIX_DRIVE, {"--size", "100x300", "--data-dir", data.path()});
@@ -156,7 +151,7 @@ TEST(Saving, UploadsDoNotPileUpWithoutBound) {
     user.enter("X/3");
     // Each is 12 MB. The strip reports those that were not sent, while the others still wait.
     user.use(at::kSave, 20);
-    EXPECT_LT(qBlue(user.colourAt({150, 2315})), 30);
+    EXPECT_TRUE(showsSaveStrip(user));
     user.network();
     user.tapAt(at::kSave);
     EXPECT_TRUE(user.app().services.http.busy());
@@ -183,12 +178,12 @@ TEST(Saving, AnUploadThatASilentServerNeverAnswersFailsAfterThirtySeconds) {
 
     user.frames(static_cast<int>(std::lround((posted + kLimitMs - user.clock().now()) / Clock::kFrameMs)) - 1);
     EXPECT_EQ(user.colourAt(face), dimmed);
-    EXPECT_FALSE(showsStrip(user));
+    EXPECT_FALSE(showsSaveStrip(user));
     user.frames(1);
     EXPECT_EQ(user.colourAt(face), lit);
     // A tenth of a second, and three frames of the fade.
     user.frames(6 + 3);
-    EXPECT_TRUE(showsStrip(user));
+    EXPECT_TRUE(showsSaveStrip(user));
     const auto isTick = [&](double x) {
         const QColor colour(user.colourAt({x, 2315 - 22}));
         return colour.green() > colour.red();
