@@ -376,8 +376,8 @@ TEST(Saving, ATapOnTheTopOfTheFirstRowOpensItAndTheArrowAnswersAboveAndBesideIt)
     const RunningServer server;
     User user(servedBy(server));
     user.enter("X=1");
-    // Over the stamp of the first row, just below the bar.
-    const QPointF firstRowTop(100, 135);
+    // Just below the bar and under the arrow: on the border of the first row, and on its stamp.
+    std::vector<QPointF> firstRowTop;
     for (const QPointF list : {at::kDeviceList, at::kUploadedList}) {
         // Below the arrow and beside it, in the bar.
         for (const QPointF nearTheArrow : {QPointF(100, 110), QPointF(190, 60)}) {
@@ -386,17 +386,45 @@ TEST(Saving, ATapOnTheTopOfTheFirstRowOpensItAndTheArrowAnswersAboveAndBesideIt)
             EXPECT_EQ(user.state()["panel"], 0);
         }
         user.use(list);
-        user.use(firstRowTop);
-        EXPECT_EQ(user.state()["panel"], 0);
+        std::vector<ShownText> rows = user.texts();
+        std::erase_if(rows, [](const ShownText& text) { return !text.text.contains('\n'); });
+        const auto first = std::ranges::min_element(rows, {}, [](const ShownText& row) { return row.box.top(); });
+        ASSERT_NE(first, rows.end());
+        EXPECT_EQ(first->text.section('\n', 1), "X^2+Y^2+3X-2Y=0");
+        firstRowTop = {{100, first->box.top() + 2}, {100, first->box.top() + 17}};
+        user.use(at::kListBack);
+        for (const QPointF place : firstRowTop) {
+            SCOPED_TRACE(place.y());
+            user.use(at::kClear);
+            const QJsonArray openedBefore = user.state()["opened"].toArray();
+            user.use(list);
+            user.tap(place);
+            user.frames(User::kSettleFrames);
+            EXPECT_EQ(user.state()["panel"], 0);
+            // A graph of the device is drawn again; an upload is shown at its address.
+            const QJsonArray opened = user.state()["opened"].toArray();
+            if (list == at::kDeviceList) {
+                EXPECT_EQ(user.state()["field"], "X^2+Y^2+3X-2Y=0");
+                EXPECT_EQ(opened, openedBefore);
+            } else {
+                ASSERT_EQ(opened.size(), openedBefore.size() + 1);
+                EXPECT_TRUE(QUrl(opened.last().toString()).fileName().endsWith("_X^2+Y^2+3X-2Y=0.xml"));
+            }
+        }
     }
-    EXPECT_EQ(user.state()["field"], "X^2+Y^2+3X-2Y=0");
-    EXPECT_EQ(user.state()["opened"].toArray().size(), 1);
-    EXPECT_TRUE(QUrl(user.state()["opened"][0].toString()).fileName().endsWith("_X^2+Y^2+3X-2Y=0.xml"));
-    // The list of languages has the same bar: its first cell, English, asks to be confirmed.
+    EXPECT_EQ(user.state()["opened"].toArray().size(), 2);
+    // The list of languages has the same bar over its first cell, English, which asks to be confirmed; the cross
+    // takes the question back.
     user.use(at::kLanguages);
-    user.use(firstRowTop);
-    EXPECT_EQ(user.state()["panel"], 1);
-    EXPECT_TRUE(user.sees("You Have Chosen English As A Default Language"));
+    for (const QPointF place : firstRowTop) {
+        SCOPED_TRACE(place.y());
+        user.tap(place);
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(user.state()["panel"], 1);
+        EXPECT_TRUE(user.sees("You Have Chosen English As A Default Language"));
+        user.use(at::kLanguageCross);
+        ASSERT_FALSE(user.sees("You Have Chosen English As A Default Language"));
+    }
 }
 
 TEST(Saving, TooLongAReplyFailsTheUpload) {
