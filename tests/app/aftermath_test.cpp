@@ -179,20 +179,19 @@ TEST(Aftermath, EveryNewTableOfSpaceTintsOnlyItsSelectedRow) {
 TEST(Aftermath, ASecondSaveTakesTheStripOverFromTheFirstAndHoldsItFiveSecondsMore) {
     // Without a file server an upload fails at once. A tenth of a second after its outcome the strip fades in over ten
     // frames, and five seconds after that it fades out over ten frames. Solid, it hides the caption.
-    const auto showsStrip = [](User& user) { return alike(user.colourAt({150, 2315}), QColor(0x111111), 8); };
     constexpr int kHeldFrames = 306;
     User user;
     user.tapAt(at::kSave);
     user.frames(6 + 10);
-    ASSERT_TRUE(showsStrip(user));
+    ASSERT_TRUE(showsSaveStrip(user));
     user.frames(120);
     user.tapAt(at::kSave);
     for (int frame = 1; frame < kHeldFrames; ++frame) {
         user.frames(1);
-        ASSERT_TRUE(showsStrip(user)) << frame;
+        ASSERT_TRUE(showsSaveStrip(user)) << frame;
     }
     user.frames(12);
-    EXPECT_FALSE(showsStrip(user));
+    EXPECT_FALSE(showsSaveStrip(user));
 }
 
 TEST(Aftermath, APointerThatMovesOnAfterTheReleaseMovesNothing) {

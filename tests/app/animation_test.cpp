@@ -48,6 +48,49 @@ Reading operator-(const Reading& a, const Reading& b) {
     return a + -1 * b;
 }
 
+/// Several readings one after the other, as a joined probe gives them.
+Reading concat(std::initializer_list<Reading> parts) {
+    Reading all;
+    for (const Reading& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+Reading levelsOf(QRgb colour) {
+    return {static_cast<double>(qRed(colour)), static_cast<double>(qGreen(colour)), static_cast<double>(qBlue(colour))};
+}
+
+/// What a probe reads at rest; nothing while the thing is hidden.
+using Rest = std::optional<Reading>;
+/// The readings at the start of an animation and at its end.
+using Way = std::pair<Reading, Reading>;
+/// The way from the readings at rest before the input and after it; nothing if these lack what it needs.
+using Ends = std::function<std::optional<Way>(const Rest& before, const Rest& after)>;
+
+/// Goes that far. A thing that is hidden before its input starts where it ends, less that.
+Ends by(Reading travel) {
+    return [travel](const Rest& before, const Rest& after) -> std::optional<Way> {
+        if (!before && !after) return std::nullopt;
+        const Reading from = before ? *before : *after - travel;
+        return Way{from, from + travel};
+    };
+}
+
+/// The colour of a place that a thing of `colour` comes to cover at `opacity`.
+Ends covering(QRgb colour, double opacity) {
+    return [=](const Rest& before, const Rest&) -> std::optional<Way> {
+        if (!before) return std::nullopt;
+        return Way{*before, *before + opacity * (levelsOf(colour) - *before)};
+    };
+}
+
+/// The colour of a place that a thing of `colour` at `opacity` stops covering.
+Ends uncovering(QRgb colour, double opacity) {
+    return [=](const Rest&, const Rest& after) -> std::optional<Way> {
+        if (!after) return std::nullopt;
+        return Way{*after + opacity * (levelsOf(colour) - *after), *after};
+    };
+}
+
 Probe joined(std::vector<Probe> probes) {
     return [probes](User& user) -> std::optional<Reading> {
         Reading all;
@@ -118,6 +161,11 @@ Probe opacityOf(std::function<const Node&(User&)> node) {
     };
 }
 
+/// What a probe reads while the error box shows; nothing while it is hidden.
+Probe whileTheErrorShows(Probe probe) {
+    return [probe](User& user) { return user.app().notices.error() ? probe(user) : std::nullopt; };
+}
+
 struct Animation {
     const char* name;
     Options options;
@@ -126,43 +174,47 @@ struct Animation {
     std::function<void(User&)> start;
     Probe probe;
     Share share;
-    /// How far the reading goes, for what shows at one end only; otherwise the ends are read before and after.
-    std::optional<Reading> travel;
+    Ends ends;
     /// How far a reading may lie from its place at any frame, in its units.
     double tolerance = 1.5;
     int frames = 14;
 };
 
-/// Compares the reading of every frame with the place that the share of the way gives it between the two ends. A
-/// thing may be hidden only at an end.
+/// Compares the readings at rest and at every frame with the places that the ends and the share of the way give them.
+/// A thing may be hidden only at an end.
 void expectFrames(const Animation& animation) {
     SCOPED_TRACE(animation.name);
     User user(animation.options);
     if (animation.prepare) animation.prepare(user);
-    const std::optional<Reading> before = animation.probe(user);
+    const Rest before = animation.probe(user);
     animation.start(user);
-    std::vector<std::optional<Reading>> seen{animation.probe(user)};
+    std::vector<Rest> seen{animation.probe(user)};
     for (int frame = 1; frame <= animation.frames; ++frame) {
         user.frames(1);
         seen.push_back(animation.probe(user));
     }
     user.frames(User::kSettleFrames);
-    const std::optional<Reading> after = animation.probe(user);
+    const Rest after = animation.probe(user);
 
-    ASSERT_TRUE(animation.travel ? before || after : before && after) << "nothing to see at rest";
-    const Reading from = animation.travel ? (before ? *before : *after - *animation.travel) : *before;
-    const Reading to = animation.travel ? from + *animation.travel : *after;
+    const auto ends = animation.ends(before, after);
+    ASSERT_TRUE(ends) << "nothing to see at rest";
+    const auto& [from, to] = *ends;
+    const auto expectNear = [&](const Reading& reading, const Reading& expected, const std::string& when) {
+        ASSERT_EQ(reading.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const double slack = animation.tolerance + 0.02 * std::abs(to[i] - from[i]);
+            EXPECT_NEAR(reading[i], expected[i], slack) << "reading " << i << " " << when;
+        }
+    };
+    if (before) expectNear(*before, from, "before");
+    if (after) expectNear(*after, to, "after");
     for (int frame = 0; frame <= animation.frames; ++frame) {
         const double share = animation.share(frame);
         if (!seen[frame]) {
             EXPECT_TRUE(share == 0 || share == 1) << "hidden at frame " << frame;
             continue;
         }
-        const Reading expected = from + share * (to - from);
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const double slack = animation.tolerance + 0.02 * std::abs(to[i] - from[i]);
-            EXPECT_NEAR((*seen[frame])[i], expected[i], slack) << "reading " << i << " at frame " << frame;
-        }
+        expectNear(*seen[frame], from + share * (to - from), "at frame " + std::to_string(frame));
     }
 }
 
@@ -227,12 +279,19 @@ TEST(Animations, MoveFromTheirStartAlongTheirCurveToTheirEnd) {
     const Probe keypad = joined({boxOf("Enter"), colourAt({500, 225}), countOf({0, 0, 1000, 162}, isKeypad)});
     const auto swipe = [](QPointF travel) { return [travel](User& user) { user.drag(kBetweenKeys, travel); }; };
     const auto openKeypad = [](User& user) { user.openKeypad(); };
-    // Z, ">=", "=" and X, and the box of z.
-    const Probe modeControls = joined({colourAt(keyFace(240, 3)), colourAt(keyFace(200, 2)), colourAt(keyFace(240, 2)),
-                                       colourAt(keyFace(285, 2)), colourAt({830, 1150})});
+    // Z, ">=", "=" and X.
+    const Probe modeKeys = joined(
+        {colourAt(keyFace(240, 3)), colourAt(keyFace(200, 2)), colourAt(keyFace(240, 2)), colourAt(keyFace(285, 2))});
+    const Probe zBox = colourAt({830, 1150});
+    // What a key's face of 0xAABBFF adds to the keypad's 0x3377FF at full opacity; the keys of another mode stand at
+    // 0.2.
+    const Reading keyFaceLit = levelsOf(0xAABBFF) - levelsOf(0x3377FF);
+    const Reading unchanged{0, 0, 0};
     const Probe list = joined({boxOf("English"), rightmost(20, isListBar)});
     const Probe layer2D = opacityOf([](User& user) -> const Node& { return user.app().plot.layer2D(); });
     const Probe layer3D = opacityOf([](User& user) -> const Node& { return user.app().space.layer3D(); });
+    // The knob lies at 30 plus 2.5 times its stop in the track, in page units: its stop is 140 at level 5, 35 at
+    // level 2 and 2 at level 1.
     const Probe knob = leftmost({30, 1545}, 500, [](const QColor& c) { return c.blue() > 240 && c.red() < 60; });
     const auto widen = [](User& user) { user.drag({700, 900}, {-500, 0}); };
     const auto keyIn = [](User& user) { user.keyIn("X+"); };
@@ -260,59 +319,89 @@ TEST(Animations, MoveFromTheirStartAlongTheirCurveToTheirEnd) {
         user.frames(User::kSettleFrames);
     };
     const Probe picked = joined({boxOf("English"), boxOf(readLanguageFile(*findLanguage("German"))["backText1L"])});
+    const auto threeFramesInto3D = [](User& user) {
+        user.openKeypad();
+        user.tapAt(at::tab(GraphMode::Space));
+        user.frames(3);
+    };
+    // Level 1's part of the track, and level 5's, which is clear of the knob once it has left.
+    const auto sixFramesToLevel1 = [](User& user) {
+        user.tapAt({80, 1505});
+        user.frames(6);
+    };
+    const QPointF level5(430, 1505);
 
     // clang-format off
     const Animation animations[] = {
         // The field scrolls 159 up while the keypad comes down 470 from behind it.
-        {"keypad in", {}, {}, tapping(at::kField), keypad, inOut(0, 6), keypadMoved(0, 311)},
-        {"keypad closed", {}, openKeypad, tapping("Close"), keypad, inOut(0, 6), keypadMoved(0, -470)},
-        {"keypad swiped up", {}, openKeypad, swipe({0, -150}), keypad, inOut(0, 6), keypadMoved(0, -470)},
-        {"keypad swiped left", {}, openKeypad, swipe({-150, 0}), keypad, inOut(0, 6), keypadMoved(-1000, 0)},
-        {"keypad swiped right", {}, openKeypad, swipe({150, 0}), keypad, inOut(0, 6), keypadMoved(1000, 0)},
-        // Z lights up and ">=" and the box of z fade; "=" and X stay as they are.
-        {"keys of 3D", {}, openKeypad, tapping(at::tab(GraphMode::Space)), modeControls, inOut(0, 7), {}, 2},
-        // "=" and ">=" fade; Z, which is dim already, X and the box of z stay as they are.
-        {"keys of y=", {}, openKeypad, tapping(at::tab(GraphMode::Function)), modeControls, inOut(0, 7), {}, 2},
-        // A pressed key dims to 0.3 at once, its face of 0xAABBFF over the keypad's 0x3377FF; Y, dim in y=, stays.
+        {"keypad in", {}, {}, tapping(at::kField), keypad, inOut(0, 6), by(keypadMoved(0, 311))},
+        {"keypad closed", {}, openKeypad, tapping("Close"), keypad, inOut(0, 6), by(keypadMoved(0, -470))},
+        {"keypad swiped up", {}, openKeypad, swipe({0, -150}), keypad, inOut(0, 6), by(keypadMoved(0, -470))},
+        {"keypad swiped left", {}, openKeypad, swipe({-150, 0}), keypad, inOut(0, 6), by(keypadMoved(-1000, 0))},
+        {"keypad swiped right", {}, openKeypad, swipe({150, 0}), keypad, inOut(0, 6), by(keypadMoved(1000, 0))},
+        // Z lights up from 0.2 and ">=" fades to 0.2; "=" and X stay as they are.
+        {"keys of 3D", {}, openKeypad, tapping(at::tab(GraphMode::Space)), modeKeys, inOut(0, 7),
+         by(concat({0.8 * keyFaceLit, -0.8 * keyFaceLit, unchanged, unchanged})), 2},
+        // The box of z, of 0xEEEEEE at 0.3, fades out.
+        {"box of z out", {}, {}, tapping(at::tab(GraphMode::Space)), zBox, inOut(0, 7), uncovering(0xEEEEEE, 0.3), 2},
+        // "=" and ">=" fade to 0.2; Z, which is dim already, X and the box of z stay as they are.
+        {"keys of y=", {}, openKeypad, tapping(at::tab(GraphMode::Function)), joined({modeKeys, zBox}), inOut(0, 7),
+         by(concat({unchanged, -0.8 * keyFaceLit, -0.8 * keyFaceLit, unchanged, unchanged})), 2},
+        // Back in 2D three frames after the tab of 3D, Z dims again from where its fade stands.
+        {"keys of 3D turned back", {}, threeFramesInto3D, tapping(at::tab(GraphMode::Plane)), colourAt(keyFace(240, 3)),
+         inOut(0, 7), by(-0.8 * inOut(0, 7)(3) * keyFaceLit), 2},
+        // A pressed key dims to 0.3 at once; Y, dim in y=, stays.
         {"key pressed", {}, openKeypad, pressing(keyFace(370, 2)), colourAt(keyFace(370, 2)), atOnce,
-         Reading{0.7 * (0x33 - 0xAA), 0.7 * (0x77 - 0xBB), 0}, 2, 4},
+         by(-0.7 * keyFaceLit), 2, 4},
         {"Y pressed in y=", {}, keypadOfFunctions, pressing(keyFace(285, 3)), colourAt(keyFace(285, 3)), atOnce,
-         Reading{0, 0, 0}, 2, 4},
-        {"2D layer out", {}, {}, tapping(at::tab(GraphMode::Space)), layer2D, inOut(0, 10), Reading{-0.6}, 0.01, 22},
-        {"3D layer in", {}, {}, tapping(at::tab(GraphMode::Space)), layer3D, inOut(10, 10), Reading{0.6}, 0.01, 22},
-        // Every panel lies at the top of the page, which is brought there first.
-        {"page to its top", {}, scrolledDown, tapping(at::kLanguages), boxOf("About"), inOut(0, 5), {}},
-        // The page is at its top already; 5 frames pass before anything moves.
-        {"list and bar in", wholePage, {}, tapping(at::kLanguages), list, inOut(5, 6), Reading{600, 0, 0, 0, 600}},
-        {"veil of the list in", wholePage, {}, tapping(at::kLanguages), colourAt(kBesideTheLists), inOut(5, 7), {}, 2},
+         by(unchanged), 2, 4},
+        {"2D layer out", {}, {}, tapping(at::tab(GraphMode::Space)), layer2D, inOut(0, 10), by({-0.6}), 0.01, 22},
+        {"3D layer in", {}, {}, tapping(at::tab(GraphMode::Space)), layer3D, inOut(10, 10), by({0.6}), 0.01, 22},
+        // Every panel lies at the top of the page, which is brought there first from the 400 pixels that a drag of 200
+        // has scrolled it.
+        {"page to its top", {}, scrolledDown, tapping(at::kLanguages), boxOf("About"), inOut(0, 5), by({0, 400, 0, 0})},
+        // The page is at its top already; 5 frames pass before anything moves. The veils are white.
+        {"list and bar in", wholePage, {}, tapping(at::kLanguages), list, inOut(5, 6), by({600, 0, 0, 0, 600})},
+        {"veil of the list in", wholePage, {}, tapping(at::kLanguages), colourAt(kBesideTheLists), inOut(5, 7),
+         covering(0xFFFFFF, 0.4), 2},
         {"list and bar out", wholePage, opening(at::kLanguages), tapping(at::kListBack), list, inOut(5, 6),
-         Reading{-600, 0, 0, 0, -600}},
+         by({-600, 0, 0, 0, -600})},
         {"veil of the list out", wholePage, opening(at::kLanguages), tapping(at::kListBack), colourAt(kBesideTheLists),
-         inOut(11, 7), {}, 2, 20},
+         inOut(11, 7), uncovering(0xFFFFFF, 0.4), 2, 20},
         // The question about a picked language slides out with the list.
-        {"list and question out", {}, pickGerman, swipeShut, picked, inOut(5, 6), Reading{-600, 0, 0, 0, -600, 0, 0, 0}},
+        {"list and question out", {}, pickGerman, swipeShut, picked, inOut(5, 6),
+         by({-600, 0, 0, 0, -600, 0, 0, 0})},
         // A help page enters from its own width left of the page.
-        {"about in", {}, {}, tapping(at::kAbout), boxOf("Your Equation"), inOut(5, 6), Reading{1003, 0, 0, 0}},
+        {"about in", {}, {}, tapping(at::kAbout), boxOf("Your Equation"), inOut(5, 6), by({1003, 0, 0, 0})},
         {"about out", {}, opening(at::kAbout), tapping(at::kHelpClose), boxOf("Your Equation"), inOut(5, 6),
-         Reading{-1003, 0, 0, 0}},
-        {"table in", {}, {}, tapping(at::kData), tablePlace(), inOut(5, 6), Reading{-560, 0, 0, 0}, 0.01},
-        {"veil of the table in", {}, {}, tapping(at::kData), colourAt(kBesideTheTable), inOut(5, 7), {}, 2},
-        {"table widened", {}, opening(at::kData), widen, tablePlace(), inOut(0, 6), {}, 0.01},
+         by({-1003, 0, 0, 0})},
+        {"table in", {}, {}, tapping(at::kData), tablePlace(), inOut(5, 6), by({-560, 0, 0, 0}), 0.01},
+        {"veil of the table in", {}, {}, tapping(at::kData), colourAt(kBesideTheTable), inOut(5, 7),
+         covering(0xFFFFFF, 0.4), 2},
+        // From x 390 to the left edge, and from a scale of 3.05 to 5 across and 4 down.
+        {"table widened", {}, opening(at::kData), widen, tablePlace(), inOut(0, 6), by({-390, 0, 1.95, 0.95}), 0.01},
         {"table out", {}, opening(at::kData), tapping(at::kDataClose), tablePlace(), inOut(5, 6),
-         Reading{610, 0, 0, 0}, 0.01},
+         by({610, 0, 0, 0}), 0.01},
         // A drag of the page runs ahead of the finger by twice its way, faster in a window that is not tall.
-        {"page scrolled", {}, {}, dragPage({1, 1500}), boxOf("About"), eased(Ease::Out, 0, 7), Reading{0, -200, 0, 0}},
+        {"page scrolled", {}, {}, dragPage({1, 1500}), boxOf("About"), eased(Ease::Out, 0, 7), by({0, -200, 0, 0})},
         {"square page scrolled", square, {}, dragPage({1, 700}), boxOf("About"), eased(Ease::Out, 0, 3),
-         Reading{0, -200, 0, 0}},
-        {"knob of the accuracy", {}, {}, tapping({167.5, 1505}), knob, eased(Ease::In, 0, 12), {}, 1.5, 16},
+         by({0, -200, 0, 0})},
+        {"knob of the accuracy", {}, {}, tapping({167.5, 1505}), knob, eased(Ease::In, 0, 12), by({2.5 * (35 - 140)}),
+         1.5, 16},
+        // Tapped back to level 5 halfway through its glide to level 1, the knob glides back from where it stands.
+        {"knob turned back", {}, sixFramesToLevel1, tapping(level5), knob, eased(Ease::In, 0, 12),
+         by({2.5 * (140 - 2) * eased(Ease::In, 0, 12)(6)}), 1.5, 16},
         // A mode switch puts the knob back at level 5 at once.
-        {"knob put back", {}, atLevel2, tapping(at::tab(GraphMode::Function)), knob, atOnce, {}, 1.5, 4},
-        {"error box at once", {}, keyIn, enter, colourAt({75, 400}), atOnce, {}, 2, 4},
+        {"knob put back", {}, atLevel2, tapping(at::tab(GraphMode::Function)), knob, atOnce, by({2.5 * (140 - 35)}),
+         1.5, 4},
+        {"error box at once", {}, keyIn, enter, whileTheErrorShows(colourAt({75, 400})), atOnce, by(unchanged), 2, 4},
         // The strip comes 100 ms after the answer of the upload, which fails at once without a server. Its opacity
         // goes to 2, so that it is solid from the third frame on.
-        {"status strip in", wholePage, {}, tapping(at::kSave), colourAt({150, 2315}), stripShowing, {}, 2, 20},
+        {"status strip in", wholePage, {}, tapping(at::kSave), colourAt(kSaveStripPlace), stripShowing,
+         covering(kSaveStripColour, 1), 2, 20},
         // 5 s after it began to show it fades out from 2, solid for two frames still.
-        {"status strip out", wholePage, saved, wait, colourAt({150, 2315}), stripLeaving, {}, 2, 20},
+        {"status strip out", wholePage, saved, wait, colourAt(kSaveStripPlace), stripLeaving,
+         uncovering(kSaveStripColour, 1), 2, 20},
     };
     // clang-format on
     for (const Animation& animation : animations) expectFrames(animation);

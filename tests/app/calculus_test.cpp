@@ -985,19 +985,31 @@ TEST_F(Table, ACalculationLeavesNothingOfTheGraphBeforeItAsClearDoes) {
     }
 }
 
-TEST(TableGestures, ADragThatMovesOrWidensTheTableSelectsNothingAndACellCanStillBeSelected) {
+TEST(TableGestures, ADragOrPinchThatMovesOrWidensTheTableSelectsNothingAndACellCanStillBeSelected) {
     const std::pair<GraphMode, const char*> graphs[] = {
         {GraphMode::Function, "X^2"}, {GraphMode::Plane, "Y=X^2"}, {GraphMode::Space, "Z=X^2"}};
+    const auto dragging = [](QPointF from, QPointF travel) { return [=](User& user) { user.drag(from, travel); }; };
+    // The first finger slides along the y of the third row, as a finger does before the second one lands; after the
+    // pinch, the second lifts and the first slides on.
+    const auto pinching = [](User& user) {
+        const QPointF start = user.inWindow({620, 332});
+        user.press(start);
+        user.move(start + QPointF(40, 0));
+        user.pinch(start + QPointF(40, 0), {1.2, 1.2});
+        user.move(start + QPointF(80, 0));
+        user.release(start + QPointF(80, 0));
+    };
     const struct {
         const char* what;
-        QPointF from;
-        QPointF travel;
+        std::function<void(User&)> gesture;
+        bool closes;
     } gestures[] = {
         // Each starts on the text of a y, which lies further left on the wide table.
-        {"scrolling", {700, 900}, {-60, -300}},
-        {"widening", {700, 900}, {-500, 0}},
-        {"scrolling the wide table", {500, 900}, {-60, -300}},
-        {"closing", {500, 900}, {200, 0}},
+        {"pinching", pinching, false},
+        {"scrolling", dragging({700, 900}, {-60, -300}), false},
+        {"widening", dragging({700, 900}, {-500, 0}), false},
+        {"scrolling the wide table", dragging({500, 900}, {-60, -300}), false},
+        {"closing", dragging({500, 900}, {200, 0}), true},
     };
     // Shorter than the table, which the drags scroll.
     User user({.size = QSize(1000, 1500)});
@@ -1005,18 +1017,18 @@ TEST(TableGestures, ADragThatMovesOrWidensTheTableSelectsNothingAndACellCanStill
         user.switchMode(mode);
         user.enter(equation);
         user.use(at::kData);
-        for (const auto& [what, from, travel] : gestures) {
+        for (const auto& [what, gesture, closes] : gestures) {
             SCOPED_TRACE(QString("%1 in %2").arg(what, user.state()["mode"].toString()).toStdString());
             QGuiApplication::clipboard()->setText("kept");
-            user.drag(from, travel);
+            gesture(user);
             user.frames(2);
             EXPECT_EQ(selectedPixels(user), 0);
             user.frames(User::kSettleFrames);
             EXPECT_EQ(selectedPixels(user), 0);
             user.key(Qt::Key_C, Qt::ControlModifier);
             EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+            EXPECT_EQ(user.state()["panel"], closes ? 0 : 6);
         }
-        EXPECT_EQ(user.state()["panel"], 0);
 
         // A short drag along the text of a cell selects its start, for a copy. The cell is the y of the third row.
         user.use(at::kData);

@@ -52,11 +52,6 @@ std::pair<bool, bool> saveAndReadTicks(User& user) {
     return {isTick(390), isTick(690)};
 }
 
-/// Whether the status strip shows, dark over the caption of the button.
-bool showsStrip(User& user) {
-    return qBlue(user.colourAt({150, 2315})) < 30;
-}
-
 /// Starts a calculator of its own that saves so many times and then ends.
 void startSaving(QProcess& program, const QTemporaryDir& data, int saves) {
     program.start(QUORBITANIX_DRIVE, {"--size", "100x300", "--data-dir", data.path()});
@@ -156,7 +151,7 @@ TEST(Saving, UploadsDoNotPileUpWithoutBound) {
     user.enter("X/3");
     // Each is 12 MB. The strip reports those that were not sent, while the others still wait.
     user.use(at::kSave, 20);
-    EXPECT_LT(qBlue(user.colourAt({150, 2315})), 30);
+    EXPECT_TRUE(showsSaveStrip(user));
     user.network();
     user.tapAt(at::kSave);
     EXPECT_TRUE(user.app().services.http.busy());
@@ -183,12 +178,12 @@ TEST(Saving, AnUploadThatASilentServerNeverAnswersFailsAfterThirtySeconds) {
 
     user.frames(static_cast<int>(std::lround((posted + kLimitMs - user.clock().now()) / Clock::kFrameMs)) - 1);
     EXPECT_EQ(user.colourAt(face), dimmed);
-    EXPECT_FALSE(showsStrip(user));
+    EXPECT_FALSE(showsSaveStrip(user));
     user.frames(1);
     EXPECT_EQ(user.colourAt(face), lit);
     // A tenth of a second, and three frames of the fade.
     user.frames(6 + 3);
-    EXPECT_TRUE(showsStrip(user));
+    EXPECT_TRUE(showsSaveStrip(user));
     const auto isTick = [&](double x) {
         const QColor colour(user.colourAt({x, 2315 - 22}));
         return colour.green() > colour.red();
@@ -381,8 +376,8 @@ TEST(Saving, ATapOnTheTopOfTheFirstRowOpensItAndTheArrowAnswersAboveAndBesideIt)
     const RunningServer server;
     User user(servedBy(server));
     user.enter("X=1");
-    // Over the stamp of the first row, just below the bar.
-    const QPointF firstRowTop(100, 135);
+    // Just below the bar and under the arrow: on the border of the first row, and on its stamp.
+    std::vector<QPointF> firstRowTop;
     for (const QPointF list : {at::kDeviceList, at::kUploadedList}) {
         // Below the arrow and beside it, in the bar.
         for (const QPointF nearTheArrow : {QPointF(100, 110), QPointF(190, 60)}) {
@@ -391,17 +386,45 @@ TEST(Saving, ATapOnTheTopOfTheFirstRowOpensItAndTheArrowAnswersAboveAndBesideIt)
             EXPECT_EQ(user.state()["panel"], 0);
         }
         user.use(list);
-        user.use(firstRowTop);
-        EXPECT_EQ(user.state()["panel"], 0);
+        std::vector<ShownText> rows = user.texts();
+        std::erase_if(rows, [](const ShownText& text) { return !text.text.contains('\n'); });
+        const auto first = std::ranges::min_element(rows, {}, [](const ShownText& row) { return row.box.top(); });
+        ASSERT_NE(first, rows.end());
+        EXPECT_EQ(first->text.section('\n', 1), "X^2+Y^2+3X-2Y=0");
+        firstRowTop = {{100, first->box.top() + 2}, {100, first->box.top() + 17}};
+        user.use(at::kListBack);
+        for (const QPointF place : firstRowTop) {
+            SCOPED_TRACE(place.y());
+            user.use(at::kClear);
+            const QJsonArray openedBefore = user.state()["opened"].toArray();
+            user.use(list);
+            user.tap(place);
+            user.frames(User::kSettleFrames);
+            EXPECT_EQ(user.state()["panel"], 0);
+            // A graph of the device is drawn again; an upload is shown at its address.
+            const QJsonArray opened = user.state()["opened"].toArray();
+            if (list == at::kDeviceList) {
+                EXPECT_EQ(user.state()["field"], "X^2+Y^2+3X-2Y=0");
+                EXPECT_EQ(opened, openedBefore);
+            } else {
+                ASSERT_EQ(opened.size(), openedBefore.size() + 1);
+                EXPECT_TRUE(QUrl(opened.last().toString()).fileName().endsWith("_X^2+Y^2+3X-2Y=0.xml"));
+            }
+        }
     }
-    EXPECT_EQ(user.state()["field"], "X^2+Y^2+3X-2Y=0");
-    EXPECT_EQ(user.state()["opened"].toArray().size(), 1);
-    EXPECT_TRUE(QUrl(user.state()["opened"][0].toString()).fileName().endsWith("_X^2+Y^2+3X-2Y=0.xml"));
-    // The list of languages has the same bar: its first cell, English, asks to be confirmed.
+    EXPECT_EQ(user.state()["opened"].toArray().size(), 2);
+    // The list of languages has the same bar over its first cell, English, which asks to be confirmed; the cross
+    // takes the question back.
     user.use(at::kLanguages);
-    user.use(firstRowTop);
-    EXPECT_EQ(user.state()["panel"], 1);
-    EXPECT_TRUE(user.sees("You Have Chosen English As A Default Language"));
+    for (const QPointF place : firstRowTop) {
+        SCOPED_TRACE(place.y());
+        user.tap(place);
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(user.state()["panel"], 1);
+        EXPECT_TRUE(user.sees("You Have Chosen English As A Default Language"));
+        user.use(at::kLanguageCross);
+        ASSERT_FALSE(user.sees("You Have Chosen English As A Default Language"));
+    }
 }
 
 TEST(Saving, TooLongAReplyFailsTheUpload) {

@@ -142,6 +142,15 @@ inline bool alike(QColor seen, QColor expected, int tolerance) {
                      std::abs(seen.blue() - expected.blue())}) <= tolerance;
 }
 
+/// A place on the caption of the save button, which the status strip of a save covers with its near black.
+constexpr QPointF kSaveStripPlace(150, 2315);
+constexpr QRgb kSaveStripColour = 0x111111;
+
+/// Whether the status strip of a save shows, solid.
+inline bool showsSaveStrip(User& user) {
+    return alike(user.colourAt(kSaveStripPlace), kSaveStripColour, 4);
+}
+
 /// How many pixels of the table's cells show the highlight of selected text, wherever the table lies.
 inline int selectedPixels(User& user) {
     const Node& table = *user.app().dataPanel.parts().sheet;
