@@ -198,7 +198,8 @@ void expectFrames(const Animation& animation) {
 
     const auto ends = animation.ends(before, after);
     ASSERT_TRUE(ends) << "nothing to see at rest";
-    const auto& [from, to] = *ends;
+    const Reading from = ends->first;
+    const Reading to = ends->second;
     const auto expectNear = [&](const Reading& reading, const Reading& expected, const std::string& when) {
         ASSERT_EQ(reading.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
