@@ -2,6 +2,10 @@
 
 #include <QFont>
 
+#include <array>
+#include <map>
+#include <tuple>
+
 namespace qx {
 
 /// The embedded typefaces. Each can show every script; they differ in whose letter forms and metrics they prefer.
@@ -17,10 +21,26 @@ struct TypefaceMetrics {
 /// To be called before the Qt application is made.
 void ignoreSystemFonts();
 
-/// Makes the embedded fonts known to Qt. Later calls do nothing.
-void loadFonts();
-
 QFont fontOf(Typeface typeface, int pixelSize, bool bold);
 TypefaceMetrics metricsOf(Typeface typeface);
+
+/// The embedded fonts, and what has been learnt of their letters. What is learnt holds only for the fonts that it was
+/// learnt from, so it is kept here and not beyond the object.
+class Fonts {
+public:
+    /// The advances of the ASCII characters, by their codes; those below the blank are 0.
+    using AsciiAdvances = std::array<double, 128>;
+
+    /// Makes the embedded fonts known to Qt for the rest of the program, unless they already are.
+    Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    /// The advances in `fontOf(typeface, pixelSize, bold)`, measured at the first call.
+    const AsciiAdvances& asciiAdvances(Typeface typeface, int pixelSize, bool bold) const;
+
+private:
+    mutable std::map<std::tuple<Typeface, int, bool>, AsciiAdvances> asciiAdvances_;
+};
 
 }  // namespace qx

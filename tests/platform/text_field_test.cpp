@@ -47,11 +47,12 @@ TEST(TextBlock, APlainTextThatSurelyFitsIsAsTallUnshapedAsShaped) {
                  {"(X^2+Y^2-81)*((|X|-4)^2+(Y-4)^2-2)*(4X^2+Y^2-4)*(X^2+10(Y+5)^2-9)=0", false},
                  {"sin(π)", false},
                  {"العربية", false}};
+    const Fonts fonts;
     for (const Typeface typeface : {Typeface::Standard, Typeface::Equation, Typeface::Japanese}) {
         for (const Weight weight : {Weight::Plain, Weight::Bold}) {
             const TextFormat format{.size = 22, .weight = weight, .typeface = typeface, .indent = 4};
             for (const auto& [text, told] : cases) {
-                const auto height = TextBlock::plainHeight(text, format, 400);
+                const auto height = TextBlock::plainHeight(fonts, text, format, 400);
                 EXPECT_EQ(height.has_value(), told) << text.toStdString();
                 if (!height) continue;
                 // What a layout finds, to the rounding of its sums.
