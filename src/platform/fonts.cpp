@@ -69,15 +69,11 @@ Fonts::Fonts() {
     for (const QFileInfo& file : QDir(":/fonts").entryInfoList()) QFontDatabase::addApplicationFont(file.filePath());
 }
 
-const Fonts::AsciiAdvances& Fonts::asciiAdvances(Typeface typeface, int pixelSize, bool bold) const {
-    auto [known, added] = asciiAdvances_.try_emplace({typeface, pixelSize, bold});
-    if (added) {
-        const QFontMetricsF metrics(fontOf(typeface, pixelSize, bold));
-        for (int c = ' '; c < static_cast<int>(known->second.size()); ++c) {
-            known->second[c] = metrics.horizontalAdvance(QChar(c));
-        }
-    }
-    return known->second;
+const Fonts::AsciiAdvances& Fonts::measure(Typeface typeface, int pixelSize, bool bold) const {
+    AsciiAdvances& advances = measured_.emplace_front(Measured{typeface, pixelSize, bold, {}}).advances;
+    const QFontMetricsF metrics(fontOf(typeface, pixelSize, bold));
+    for (int c = ' '; c < static_cast<int>(advances.size()); ++c) advances[c] = metrics.horizontalAdvance(QChar(c));
+    return advances;
 }
 
 }  // namespace qx

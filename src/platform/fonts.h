@@ -3,8 +3,7 @@
 #include <QFont>
 
 #include <array>
-#include <map>
-#include <tuple>
+#include <forward_list>
 
 namespace qx {
 
@@ -36,11 +35,27 @@ public:
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    /// The advances in `fontOf(typeface, pixelSize, bold)`, measured at the first call.
-    const AsciiAdvances& asciiAdvances(Typeface typeface, int pixelSize, bool bold) const;
+    /// The advances in `fontOf(typeface, pixelSize, bold)`, measured at the first call. A long list asks for them once
+    /// for each row, so they are looked up in place.
+    const AsciiAdvances& asciiAdvances(Typeface typeface, int pixelSize, bool bold) const {
+        for (const Measured& known : measured_) {
+            if (known.typeface == typeface && known.pixelSize == pixelSize && known.bold == bold) return known.advances;
+        }
+        return measure(typeface, pixelSize, bold);
+    }
 
 private:
-    mutable std::map<std::tuple<Typeface, int, bool>, AsciiAdvances> asciiAdvances_;
+    struct Measured {
+        Typeface typeface;
+        int pixelSize;
+        bool bold;
+        AsciiAdvances advances;
+    };
+
+    const AsciiAdvances& measure(Typeface typeface, int pixelSize, bool bold) const;
+
+    /// One for each face, size and weight that has been asked for: a handful. A list keeps each where it was made.
+    mutable std::forward_list<Measured> measured_;
 };
 
 }  // namespace qx

@@ -82,6 +82,7 @@ QFont referenceFont(const TextFormat& format, const TextFormat& base) {
 
 std::optional<double> TextBlock::plainHeight(const Fonts& fonts, const QString& text, const TextFormat& format,
                                              double width) {
+    constexpr int kAscii = std::tuple_size_v<Fonts::AsciiAdvances>;
     const Fonts::AsciiAdvances& advances =
         fonts.asciiAdvances(format.typeface, kReferenceSize, format.weight == Weight::Bold);
 
@@ -95,7 +96,7 @@ std::optional<double> TextBlock::plainHeight(const Fonts& fonts, const QString& 
             line = 0;
             continue;
         }
-        if (c.unicode() < ' ' || c.unicode() >= advances.size()) return std::nullopt;
+        if (c.unicode() < ' ' || c.unicode() >= kAscii) return std::nullopt;
         line += advances[c.unicode()];
         if (line * kAdvanceSlack > room) return std::nullopt;
     }
