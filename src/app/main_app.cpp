@@ -20,6 +20,7 @@ struct MainApp::Running {
 
     MainApp& app;
 
+    Fonts fonts;
     SharedState state;
     SettingsStore store = openSettingsStore(app.options_);
     Preferences preferences{store};
@@ -29,7 +30,7 @@ struct MainApp::Running {
 
     Wording wording;
     Shape& pageRoot = app.stage_.root().add<Shape>({}, Box(), Qt::white);
-    Context ui{app.stage_, app.clock_, pageRoot, pageRoot.add(), state, wording};
+    Context ui{app.stage_, app.clock_, pageRoot, pageRoot.add(), state, wording, fonts};
     Screens screens{ui, services};
     GraphFlows graphFlows{screens};
     PageFlows pageFlows{screens, graphFlows};
@@ -51,7 +52,6 @@ Screens* MainApp::screens() const {
 }
 
 void MainApp::runStartup() {
-    loadFonts();
     running_ = std::make_unique<Running>(*this);
     const QString detected = detectDeviceLanguage(device_.language).name;
     const QString language = running_->preferences.restoreSettings(detected);

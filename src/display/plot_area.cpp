@@ -9,8 +9,8 @@ namespace {
 
 constexpr double kLayerOpacity = 0.8;
 /// In view units: the grid has one more column on the left than the window.
-constexpr QRectF kGrid(-220, -200, 420, 400);
-constexpr QRectF kMask(-220, -200, 422, 402);
+constexpr QRectF kGrid(-kWindowReach - kGridStep, -kWindowReach, 2 * kWindowReach + kGridStep, 2 * kWindowReach);
+constexpr QRectF kMask = kGrid.adjusted(0, 0, 2, 2);
 
 QPainterPath gridLines() {
     QPainterPath lines;
@@ -48,7 +48,7 @@ PlotArea::PlotArea(const Context& context)
 }
 
 void PlotArea::buildPlotArea() {
-    Node& drawing = layer2D_.add({300, 360});
+    Node& drawing = layer2D_.add(kPlotCentre);
     drawing.setOpacity(kLayerOpacity);
     drawing.setMask(kMask);
     // Nothing drawn here answers a finger: every touch of the plot goes to the canvas beneath, to pan or zoom.

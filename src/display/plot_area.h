@@ -9,13 +9,16 @@
 
 namespace qx {
 
+/// Where the centre of the window, and so of the plot, lies in `PlotArea::layer2D`.
+constexpr QPointF kPlotCentre(300, 360);
+
 /// The y= and 2D plot: a canvas for the dots, and above it a layer with the grid, the axes and the trace marker.
 /// Changes of the canvas show with one redraw at the next frame.
 class PlotArea : Screen {
 public:
     explicit PlotArea(const Context& context);
 
-    /// Holds what lies over the plot. Its units are view units, with the centre of the window at (300, 360).
+    /// Holds what lies over the plot. Its units are view units, with the centre of the window at `kPlotCentre`.
     Node& layer2D() const { return layer2D_; }
     /// Takes the touches on the plot.
     Node& canvas() const { return canvas_; }

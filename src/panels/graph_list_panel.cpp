@@ -63,7 +63,7 @@ void GraphListPanel::writeRows() {
     for (const SavedGraphEntry& entry : entries_) {
         const QString text = QString::fromStdString(rowText(entry.title));
         auto& row = rows_.add<TextField>({0, height_}, kRowSize, format, text, TextFlow::Wrapped);
-        row.setHeight(std::max(kRowSize.height(), std::ceil(row.textHeight() + kRowMargin)));
+        row.setHeight(std::max(kRowSize.height(), std::ceil(row.textHeight(ui.fonts) + kRowMargin)));
         height_ += row.size().height();
         row.setBackground(0x005588);
         row.setBorder(0xFFFFFF);

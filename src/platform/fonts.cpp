@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 
 namespace qx {
 namespace {
@@ -44,11 +45,6 @@ void ignoreSystemFonts() {
     FcConfigDestroy(empty);
 }
 
-void loadFonts() {
-    if (QFontDatabase::hasFamily(kLatinFamily)) return;
-    for (const QFileInfo& file : QDir(":/fonts").entryInfoList()) QFontDatabase::addApplicationFont(file.filePath());
-}
-
 QFont fontOf(Typeface typeface, int pixelSize, bool bold) {
     const Face& own = faceOf(typeface);
     QStringList families{kLatinFamily, own.family};
@@ -66,6 +62,18 @@ QFont fontOf(Typeface typeface, int pixelSize, bool bold) {
 
 TypefaceMetrics metricsOf(Typeface typeface) {
     return faceOf(typeface).metrics;
+}
+
+Fonts::Fonts() {
+    if (QFontDatabase::hasFamily(kLatinFamily)) return;
+    for (const QFileInfo& file : QDir(":/fonts").entryInfoList()) QFontDatabase::addApplicationFont(file.filePath());
+}
+
+const Fonts::AsciiAdvances& Fonts::measure(Typeface typeface, int pixelSize, bool bold) const {
+    AsciiAdvances& advances = measured_.emplace_front(Measured{typeface, pixelSize, bold, {}}).advances;
+    const QFontMetricsF metrics(fontOf(typeface, pixelSize, bold));
+    for (int c = ' '; c < static_cast<int>(advances.size()); ++c) advances[c] = metrics.horizontalAdvance(QChar(c));
+    return advances;
 }
 
 }  // namespace qx

@@ -2,6 +2,9 @@
 
 #include <QFont>
 
+#include <array>
+#include <forward_list>
+
 namespace qx {
 
 /// The embedded typefaces. Each can show every script; they differ in whose letter forms and metrics they prefer.
@@ -17,10 +20,42 @@ struct TypefaceMetrics {
 /// To be called before the Qt application is made.
 void ignoreSystemFonts();
 
-/// Makes the embedded fonts known to Qt. Later calls do nothing.
-void loadFonts();
-
 QFont fontOf(Typeface typeface, int pixelSize, bool bold);
 TypefaceMetrics metricsOf(Typeface typeface);
+
+/// The embedded fonts, and what has been learnt of their letters. What is learnt holds only for the fonts that it was
+/// learnt from, so it is kept here and not beyond the object.
+class Fonts {
+public:
+    /// The advances of the ASCII characters, by their codes; those below the blank are 0.
+    using AsciiAdvances = std::array<double, 128>;
+
+    /// Makes the embedded fonts known to Qt for the rest of the program, unless they already are.
+    Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    /// The advances in `fontOf(typeface, pixelSize, bold)`, measured at the first call. A long list asks for them once
+    /// for each row, so they are looked up in place.
+    const AsciiAdvances& asciiAdvances(Typeface typeface, int pixelSize, bool bold) const {
+        for (const Measured& known : measured_) {
+            if (known.typeface == typeface && known.pixelSize == pixelSize && known.bold == bold) return known.advances;
+        }
+        return measure(typeface, pixelSize, bold);
+    }
+
+private:
+    struct Measured {
+        Typeface typeface;
+        int pixelSize;
+        bool bold;
+        AsciiAdvances advances;
+    };
+
+    const AsciiAdvances& measure(Typeface typeface, int pixelSize, bool bold) const;
+
+    /// One for each face, size and weight that has been asked for: a handful. A list keeps each where it was made.
+    mutable std::forward_list<Measured> measured_;
+};
 
 }  // namespace qx

@@ -3,15 +3,12 @@
 
 #include "platform/text_block.h"
 
-#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <map>
 
 namespace qx {
 namespace {
@@ -83,16 +80,11 @@ QFont referenceFont(const TextFormat& format, const TextFormat& base) {
 
 }  // namespace
 
-std::optional<double> TextBlock::plainHeight(const QString& text, const TextFormat& format, double width) {
-    constexpr int kAscii = 128;
-    // The advances of the ASCII letters in each face and weight at the reference size, learnt once.
-    static std::map<std::pair<Typeface, Weight>, std::array<double, kAscii>> advancesOf;
-    auto [known, added] = advancesOf.try_emplace({format.typeface, format.weight});
-    if (added) {
-        const QFontMetricsF metrics(referenceFont(format, format));
-        for (int c = ' '; c < kAscii; ++c) known->second[c] = metrics.horizontalAdvance(QChar(c));
-    }
-    const std::array<double, kAscii>& advances = known->second;
+std::optional<double> TextBlock::plainHeight(const Fonts& fonts, const QString& text, const TextFormat& format,
+                                             double width) {
+    constexpr int kAscii = std::tuple_size_v<Fonts::AsciiAdvances>;
+    const Fonts::AsciiAdvances& advances =
+        fonts.asciiAdvances(format.typeface, kReferenceSize, format.weight == Weight::Bold);
 
     const double size = letterSize(format);
     const double room = (width - format.indent - 2 * kGutter) * kReferenceSize / size;

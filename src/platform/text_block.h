@@ -49,9 +49,10 @@ public:
               TextFlow flow);
 
     /// The height of the block of a plain ASCII text that surely fits `width` on its own lines at full size, told from
-    /// the advances of its letters without shaping it; nothing where only a layout can tell. A long list learns most of
-    /// its rows' heights so, and shapes only the rows that it shows.
-    static std::optional<double> plainHeight(const QString& text, const TextFormat& format, double width);
+    /// the advances of its letters in `fonts` without shaping it; nothing where only a layout can tell. A long list
+    /// learns most of its rows' heights so, and shapes only the rows that it shows.
+    static std::optional<double> plainHeight(const Fonts& fonts, const QString& text, const TextFormat& format,
+                                             double width);
 
     /// The share of its format's size at which the text is set.
     double shrink() const { return shrink_; }

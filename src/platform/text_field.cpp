@@ -129,10 +129,9 @@ void TextField::paint(QPainter& painter) const {
     }
 }
 
-double TextField::textHeight() const {
-    // A plain text that surely fits is not shaped before it is drawn.
+double TextField::textHeight(const Fonts& fonts) const {
     if (!block_ && ranges_.empty() && (flow_ == TextFlow::Wrapped || flow_ == TextFlow::Clipped)) {
-        if (const auto height = TextBlock::plainHeight(text_, format_, size_.width())) return *height;
+        if (const auto height = TextBlock::plainHeight(fonts, text_, format_, size_.width())) return *height;
     }
     return block().height();
 }

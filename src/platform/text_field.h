@@ -40,8 +40,9 @@ public:
     /// Nothing is cut off and no glyph is missing.
     bool fits() const { return block().fitsBox() && block().hasAllGlyphs(); }
     double shrink() const { return block().shrink(); }
-    /// How tall the text is set, from the top of the field.
-    double textHeight() const;
+    /// How tall the text is set, from the top of the field. A plain text that surely fits is told from its letters'
+    /// advances in `fonts`, and not shaped before it is drawn.
+    double textHeight(const Fonts& fonts) const;
     QList<QGlyphRun> glyphRuns(int start, int length) const { return block().glyphRuns(start, length); }
     /// The x behind the last character, however far the text is scrolled.
     double textEnd() const { return block().caretAt(static_cast<int>(text_.size())).x(); }

@@ -7,6 +7,7 @@
 #include <future>
 #include <iostream>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "server/https_server.h"
@@ -51,16 +52,16 @@ bool serve(const qx::ServerOptions& options) {
 
 int main(int argc, char** argv) try {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (arguments.size() == 1 && arguments[0] == "--help") {
-        std::cout << qx::kServerUsage;
-        return EXIT_SUCCESS;
-    }
-    const auto options = qx::parseServerOptions(arguments);
-    if (!options) {
+    const auto command = qx::parseServerCommand(arguments);
+    if (!command) {
         std::cerr << qx::kServerUsage;
         return kExitUsage;
     }
-    return serve(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (std::holds_alternative<qx::ShowUsage>(*command)) {
+        std::cout << qx::kServerUsage;
+        return EXIT_SUCCESS;
+    }
+    return serve(std::get<qx::ServerOptions>(*command)) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "quorbitanix-server: " << error.what() << '\n';
     return EXIT_FAILURE;

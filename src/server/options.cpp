@@ -36,17 +36,22 @@ std::string ListenAddress::text() const {
     return (ipv6 ? '[' + host + ']' : host) + ':' + std::to_string(port);
 }
 
-std::optional<ServerOptions> parseServerOptions(std::span<const std::string_view> arguments) {
-    if (arguments.size() % 2 != 0) return std::nullopt;
-
+std::optional<ServerCommand> parseServerCommand(std::span<const std::string_view> arguments) {
     ServerOptions options;
-    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+    bool usage = false;
+    bool usable = true;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view name = arguments[i];
-        const std::string_view value = arguments[i + 1];
+        if (name == "-h" || name == "--help") {
+            usage = true;
+            continue;
+        }
+        if (i + 1 == arguments.size()) return std::nullopt;
+        const std::string_view value = arguments[++i];
         if (name == "--listen") {
             const auto address = parseAddress(value);
-            if (!address) return std::nullopt;
-            options.address = *address;
+            if (address) options.address = *address;
+            usable = usable && address;
         } else if (name == "--cert") {
             options.certificate = value;
         } else if (name == "--key") {
@@ -55,13 +60,14 @@ std::optional<ServerOptions> parseServerOptions(std::span<const std::string_view
             options.store = value;
         } else if (name == "--time-limit") {
             const auto seconds = parseNumber<unsigned>(value);
-            if (!seconds) return std::nullopt;
-            options.timeLimit = std::chrono::seconds(*seconds);
+            if (seconds) options.timeLimit = std::chrono::seconds(*seconds);
+            usable = usable && seconds;
         } else {
             return std::nullopt;
         }
     }
-    if (options.certificate.empty() || options.key.empty() || options.store.empty()) return std::nullopt;
+    if (usage) return ShowUsage{};
+    if (!usable || options.certificate.empty() || options.key.empty() || options.store.empty()) return std::nullopt;
     return options;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "protocol/wire_limits.h"
 
@@ -28,15 +29,23 @@ struct ServerOptions {
 };
 
 inline constexpr std::string_view kServerUsage =
-    "usage: quorbitanix-server [--listen [HOST:]PORT] --cert FILE --key FILE --store DIR [--time-limit SECONDS]\n"
+    "usage: quorbitanix-server [-h] [--listen [HOST:]PORT] --cert FILE --key FILE --store DIR [--time-limit SECONDS]\n"
     "\n"
+    "  -h, --help    show this help and end\n"
     "  --listen      where to listen; the default host is 127.0.0.1, and port 0, the default, picks a free one\n"
     "  --cert        the TLS certificate or chain, in PEM form\n"
     "  --key         its private key, in PEM form\n"
     "  --store       the folder of the uploaded graphs; made if it is missing\n"
     "  --time-limit  the most seconds that an evaluation may take; 10 by default\n";
 
-/// Nothing when `arguments`, the command line without the program's name, do not fit `kServerUsage`.
-std::optional<ServerOptions> parseServerOptions(std::span<const std::string_view> arguments);
+/// `-h` or `--help`: the usage is asked for, in place of serving.
+struct ShowUsage {};
+
+using ServerCommand = std::variant<ServerOptions, ShowUsage>;
+
+/// What `arguments`, the command line without the program's name, ask for; nothing when they do not fit
+/// `kServerUsage`. `-h` asks for the usage despite missing options and unusable values, but not beside an unknown
+/// option or an option without its value; in the place of a value, it is that value.
+std::optional<ServerCommand> parseServerCommand(std::span<const std::string_view> arguments);
 
 }  // namespace qx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/fonts.h"
 #include "platform/stage.h"
 #include "ui/shared_state.h"
 #include "ui/wording.h"
@@ -23,6 +24,7 @@ struct Context {
     Node& page;
     SharedState& state;
     Wording& wording;
+    const Fonts& fonts;
 };
 
 /// A screen hands `this` to the handlers of its nodes, so it must stay where it was made.

@@ -47,11 +47,12 @@ TEST(TextBlock, APlainTextThatSurelyFitsIsAsTallUnshapedAsShaped) {
                  {"(X^2+Y^2-81)*((|X|-4)^2+(Y-4)^2-2)*(4X^2+Y^2-4)*(X^2+10(Y+5)^2-9)=0", false},
                  {"sin(π)", false},
                  {"العربية", false}};
+    const Fonts fonts;
     for (const Typeface typeface : {Typeface::Standard, Typeface::Equation, Typeface::Japanese}) {
         for (const Weight weight : {Weight::Plain, Weight::Bold}) {
             const TextFormat format{.size = 22, .weight = weight, .typeface = typeface, .indent = 4};
             for (const auto& [text, told] : cases) {
-                const auto height = TextBlock::plainHeight(text, format, 400);
+                const auto height = TextBlock::plainHeight(fonts, text, format, 400);
                 EXPECT_EQ(height.has_value(), told) << text.toStdString();
                 if (!height) continue;
                 // What a layout finds, to the rounding of its sums.
@@ -60,6 +61,35 @@ TEST(TextBlock, APlainTextThatSurelyFitsIsAsTallUnshapedAsShaped) {
                 EXPECT_EQ(block.shrink(), 1) << text.toStdString();
                 EXPECT_NEAR(*height, block.height(), 1e-9) << text.toStdString();
             }
+        }
+    }
+}
+
+TEST(TextBlock, APlainTextIsToldUnshapedAlmostAsLongAsItsLayoutFitsAndNoLonger) {
+    // Longer and longer beginnings of a row's text. Told from the advances of the letters of its own face and weight,
+    // a beginning's height is known unshaped only while its layout fits at full size, and that to within a letter of
+    // where the advances' slack for kerning and rounding, a twentieth, ends.
+    const QString text = QString("Quorbitanix_January_19_2016:(X^2+Y^2)*sin(X)-4=0").repeated(4);
+    constexpr double kWidth = 400;
+    constexpr double kSlack = 1.05;
+    const Fonts fonts;
+    for (const Typeface typeface : {Typeface::Standard, Typeface::Equation, Typeface::Japanese}) {
+        for (const Weight weight : {Weight::Plain, Weight::Bold}) {
+            SCOPED_TRACE(testing::Message()
+                         << "typeface " << static_cast<int>(typeface) << ", weight " << static_cast<int>(weight));
+            const TextFormat format{.size = 10, .weight = weight, .typeface = typeface, .indent = 4};
+            int told = 0;
+            int fitting = 0;
+            for (int length = 1; length <= text.size(); ++length) {
+                const QString beginning = text.left(length);
+                if (TextBlock::plainHeight(fonts, beginning, format, kWidth)) told = length;
+                if (fitting < length - 1) continue;
+                const TextBlock block(beginning, format, {}, {kWidth, 60}, TextFlow::Wrapped);
+                if (block.fitsBox() && block.shrink() == 1) fitting = length;
+            }
+            ASSERT_LT(fitting, text.size());
+            EXPECT_LE(told, fitting);
+            EXPECT_NEAR(told, fitting / kSlack, 1.5);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <optional>
 #include <vector>
 
@@ -9,6 +11,28 @@ namespace qx {
 namespace {
 
 using Arguments = std::vector<std::string_view>;
+
+/// The options to serve with; nothing when the line is refused or asks for the usage.
+std::optional<ServerOptions> optionsOf(const Arguments& arguments) {
+    const auto command = parseServerCommand(arguments);
+    const auto* options = command ? std::get_if<ServerOptions>(&*command) : nullptr;
+    return options ? std::optional(*options) : std::nullopt;
+}
+
+struct Ended {
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+/// The real program, to its end.
+Ended runServer(const QStringList& arguments) {
+    QProcess program;
+    program.start(SERVER_PROGRAM, arguments);
+    EXPECT_TRUE(program.waitForFinished()) << arguments.join(' ').toStdString();
+    const int status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    return {status, program.readAllStandardOutput().toStdString(), program.readAllStandardError().toStdString()};
+}
 
 TEST(ServerOptions, ListensOnLoopbackUnlessToldOtherwise) {
     const std::pair<Arguments, const char*> cases[] = {
@@ -27,7 +51,7 @@ TEST(ServerOptions, ListensOnLoopbackUnlessToldOtherwise) {
     for (const auto& [more, expected] : cases) {
         Arguments arguments = {"--cert", "c", "--key", "k", "--store", "s"};
         arguments.insert(arguments.end(), more.begin(), more.end());
-        const auto options = parseServerOptions(arguments);
+        const auto options = optionsOf(arguments);
         EXPECT_EQ(options ? options->address.text() : "refused", expected);
     }
 }
@@ -44,9 +68,44 @@ TEST(ServerOptions, GiveAnEvaluationTenSecondsUnlessToldOtherwise) {
     for (const auto& [more, seconds] : cases) {
         Arguments arguments = {"--cert", "c", "--key", "k", "--store", "s"};
         arguments.insert(arguments.end(), more.begin(), more.end());
-        const auto options = parseServerOptions(arguments);
+        const auto options = optionsOf(arguments);
         EXPECT_EQ(options ? std::optional<int>(options->timeLimit.count()) : std::nullopt, seconds);
     }
+}
+
+TEST(ServerOptions, AskForTheUsageBesideMissingOptionsAndUnusableValuesButNotBesideUnknownOptions) {
+    const std::pair<Arguments, const char*> cases[] = {
+        {{"-h"}, "usage"},
+        {{"--help"}, "usage"},
+        {{"--cert", "c", "-h"}, "usage"},
+        {{"--listen", "nowhere", "--help"}, "usage"},
+        {{"-h", "--time-limit", "-1"}, "usage"},
+        {{"--cert", "-h", "--key", "k", "--store", "s"}, "serves with the certificate -h"},
+        {{"-h", "--colour", "blue"}, "refused"},
+        {{"--colour", "blue", "--help"}, "refused"},
+        {{"-h", "--store"}, "refused"},
+        {{"-help"}, "refused"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        const auto command = parseServerCommand(arguments);
+        const auto options = optionsOf(arguments);
+        const std::string outcome =
+            options ? "serves with the certificate " + options->certificate.string() : (command ? "usage" : "refused");
+        EXPECT_EQ(outcome, expected) << testing::PrintToString(arguments);
+    }
+}
+
+TEST(ServerOptions, TheProgramShowsItsUsageWhenAskedAndEndsWellButRefusesAnUnknownOption) {
+    for (const char* help : {"-h", "--help"}) {
+        const Ended run = runServer({help});
+        EXPECT_EQ(run.status, 0) << help;
+        EXPECT_EQ(run.output, kServerUsage) << help;
+        EXPECT_EQ(run.errors, "") << help;
+    }
+    const Ended unknown = runServer({"--colour", "blue"});
+    EXPECT_NE(unknown.status, 0);
+    EXPECT_EQ(unknown.output, "");
+    EXPECT_EQ(unknown.errors, kServerUsage);
 }
 
 }  // namespace

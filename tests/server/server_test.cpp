@@ -255,7 +255,7 @@ TEST_F(Server, ASecondOneDoesNotStartOnItsPortOrWithoutAKey) {
         const std::string words[] = {"--listen", address, "--cert",  server_.certificate(),
                                      "--key",    key,     "--store", server_.store()};
         const std::vector<std::string_view> arguments(std::begin(words), std::end(words));
-        const HttpsServer second(parseServerOptions(arguments).value());
+        const HttpsServer second(std::get<ServerOptions>(parseServerCommand(arguments).value()));
     };
     EXPECT_THROW(start(server_.host(), server_.key()), std::runtime_error);
     EXPECT_THROW(start("0", server_.certificate()), std::runtime_error);
