@@ -1045,10 +1045,9 @@ TEST(TableGestures, ADragOrPinchThatMovesOrWidensTheTableSelectsNothingAndACellC
         user.release(end);
         user.frames(1);
         EXPECT_GT(selectedPixels(user), 100);
-        user.key(Qt::Key_C, Qt::ControlModifier);
-        const QString copied = QGuiApplication::clipboard()->text();
-        EXPECT_FALSE(copied.isEmpty());
-        EXPECT_TRUE(cell->text.startsWith(copied)) << copied.toStdString() << " of " << cell->text.toStdString();
+        const QString marked = copied(user);
+        EXPECT_FALSE(marked.isEmpty());
+        EXPECT_TRUE(cell->text.startsWith(marked)) << marked.toStdString() << " of " << cell->text.toStdString();
         user.use(at::kDataClose);
     }
 }

@@ -1,20 +1,15 @@
 #include <QDir>
 #include <QJsonArray>
-#include <QProcess>
-#include <QSysInfo>
 
 #include "app/scenario.h"
+#include "support/ended_lock.h"
 
 namespace qx {
 namespace {
 
 /// Saves, and tells whether the strip shows the tick beside the disk.
 bool savesOnTheDevice(User& user) {
-    user.tapAt(at::kSave);
-    user.network();
-    user.frames(20);
-    const QColor disk(user.colourAt({690, 2315 - 22}));
-    return disk.green() > disk.red();
+    return saveAndReadTicks(user).second;
 }
 
 /// The equations that the rows of the device list show.
@@ -30,15 +25,10 @@ const QStringList kExamples{"X^2+Y^2+3X-2Y=0", "(X/2)^3=Y^2+Z^2+X/1.5"};
 
 TEST(Store, ACrashThatLeftItsLocksBehindHoldsNoSaveUp) {
     const QTemporaryDir data;
-    QProcess ended;
-    ended.start("true");
-    ended.waitForStarted();
-    const qint64 pid = ended.processId();
-    ended.waitForFinished();
     // The lock of a calculator that was killed, and the empty one of another that was killed while it took that lock.
     QFile lock(settingsFile(data) + ".lock");
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(pid) + "\nquorbitanix-drive\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.write(lockOfAnEndedProgram("quorbitanix-drive"));
     lock.close();
     ASSERT_TRUE(QFile(lock.fileName() + ".rmlock").open(QIODevice::WriteOnly));
 

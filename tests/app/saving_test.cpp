@@ -40,18 +40,6 @@ QString fetchOpened(const User& user, const RunningServer& server) {
     return reply ? QString::fromStdString(reply->body) : QString();
 }
 
-/// The marks of the status strip after a save: for the upload and for the device.
-std::pair<bool, bool> saveAndReadTicks(User& user) {
-    user.tapAt(at::kSave);
-    user.network();
-    user.frames(20);
-    const auto isTick = [&](double x) {
-        const QColor colour(user.colourAt({x, 2315 - 22}));
-        return colour.green() > colour.red();
-    };
-    return {isTick(390), isTick(690)};
-}
-
 /// Starts a calculator of its own that saves so many times and then ends.
 void startSaving(QProcess& program, const QTemporaryDir& data, int saves) {
     program.start(QUORBITANIX_DRIVE, {"--size", "100x300", "--data-dir", data.path()});
@@ -184,12 +172,8 @@ TEST(Saving, AnUploadThatASilentServerNeverAnswersFailsAfterThirtySeconds) {
     // A tenth of a second, and three frames of the fade.
     user.frames(6 + 3);
     EXPECT_TRUE(showsSaveStrip(user));
-    const auto isTick = [&](double x) {
-        const QColor colour(user.colourAt({x, 2315 - 22}));
-        return colour.green() > colour.red();
-    };
-    EXPECT_FALSE(isTick(390));
-    EXPECT_TRUE(isTick(690));
+    EXPECT_FALSE(showsSaveTick(user, 390));
+    EXPECT_TRUE(showsSaveTick(user, 690));
 
     // The driver, too, waits for the second upload no longer than its time limit.
     user.network();

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "driver/user.h"
 #include "support/qt_printers.h"
@@ -149,6 +152,27 @@ constexpr QRgb kSaveStripColour = 0x111111;
 /// Whether the status strip of a save shows, solid.
 inline bool showsSaveStrip(User& user) {
     return alike(user.colourAt(kSaveStripPlace), kSaveStripColour, 4);
+}
+
+/// Whether the status strip shows a tick, not a cross, at `x`: 390 for the upload, 690 for the device.
+inline bool showsSaveTick(User& user, double x) {
+    const QColor colour(user.colourAt({x, kSaveStripPlace.y() - 22}));
+    return colour.green() > colour.red();
+}
+
+/// The marks of the status strip after a save: for the upload and for the device.
+inline std::pair<bool, bool> saveAndReadTicks(User& user) {
+    user.tapAt(at::kSave);
+    user.network();
+    user.frames(20);
+    return {showsSaveTick(user, 390), showsSaveTick(user, 690)};
+}
+
+/// What Ctrl+C copies of the marked text, and nothing that was copied before.
+inline QString copied(User& user) {
+    QGuiApplication::clipboard()->clear();
+    user.key(Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
 }
 
 /// How many pixels of the table's cells show the highlight of selected text, wherever the table lies.

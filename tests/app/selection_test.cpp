@@ -1,8 +1,5 @@
 // What a finger that marks a text shows, and what it leaves to copy.
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include <functional>
 
 #include "app/scenario.h"
@@ -29,8 +26,7 @@ TEST(Selection, AnExampleMarkedByAFingerShowsItsHighlightAndIsCopied) {
     user.release(end);
     user.frames(User::kSettleFrames);
     EXPECT_GT(highlighted(), 400);
-    user.key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), example.text);
+    EXPECT_EQ(copied(user), example.text);
 }
 
 /// A finger that goes from place to place of the window in steps of 10 pixels at most, a frame after each, and is
@@ -47,12 +43,6 @@ void slideFinger(User& user, const std::vector<QPointF>& path) {
     }
     user.release(path.back());
     user.frames(User::kSettleFrames);
-}
-
-QString copied(User& user) {
-    QGuiApplication::clipboard()->clear();
-    user.key(Qt::Key_C, Qt::ControlModifier);
-    return QGuiApplication::clipboard()->text();
 }
 
 TEST(Selection, AFingerThatMovesNothingKeepsWhatItMarks) {

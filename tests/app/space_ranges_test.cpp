@@ -1,8 +1,5 @@
 // How the range fields of 3D show which axis their shift panel moves.
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "app/scenario.h"
 
 namespace qx {
@@ -90,9 +87,7 @@ TEST(SpaceRanges, AFingerThatDriftsOnARangeTapsItAndOneThatSlidesAlongItMarksIt)
         for (const double x : steps) user.move(user.inWindow(start + QPointF(x, 3)));
         user.release(user.inWindow(start + QPointF(*std::rbegin(steps), 3)));
         user.frames(User::kSettleFrames);
-        QGuiApplication::clipboard()->clear();
-        user.key(Qt::Key_C, Qt::ControlModifier);
-        return QGuiApplication::clipboard()->text();
+        return copied(user);
     };
     EXPECT_EQ(slideAlong({30, 60, 90, 120}), "-4.0000");
     // A mark is no tap: the axis that the drift selected stays selected.

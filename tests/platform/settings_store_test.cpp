@@ -6,8 +6,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLockFile>
-#include <QProcess>
-#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include <map>
 
 #include "platform/device.h"
+#include "support/ended_lock.h"
 #include "support/qt_printers.h"
 
 namespace qx {
@@ -35,16 +34,6 @@ void age(const QString& path) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::Append));
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-1), QFileDevice::FileModificationTime));
-}
-
-/// What Qt writes into a lock file, for a program of this host that has ended.
-QByteArray lockOfAnEndedProgram() {
-    QProcess program;
-    program.start("true");
-    program.waitForStarted();
-    const qint64 pid = program.processId();
-    program.waitForFinished();
-    return QByteArray::number(pid) + "\nquorbitanix\n" + QSysInfo::machineHostName().toUtf8() + "\n";
 }
 
 /// Every entry of the folder, with the bytes of those that are files that can be read.
@@ -160,9 +149,9 @@ TEST(SettingsStore, OnlyTheLockOfALivingProgramFailsAWrite) {
         bool guard;
     } cases[] = {
         {"a program killed before it had written its name", "", false},
-        {"a program that has ended", lockOfAnEndedProgram(), false},
+        {"a program that has ended", lockOfAnEndedProgram("quorbitanix"), false},
         // Qt takes a stale lock while it holds a second one, in which this program had not yet written its name.
-        {"a program that has ended, and one killed while it took that lock", lockOfAnEndedProgram(), true},
+        {"a program that has ended, and one killed while it took that lock", lockOfAnEndedProgram("quorbitanix"), true},
     };
     for (const auto& [leftBy, lock, guard] : cases) {
         writeFile(lockPath, lock);
