@@ -59,7 +59,7 @@ PageFlows::PageFlows(Screens& screens, GraphFlows& graph)
 void PageFlows::layOut() {
     ui_.state.pageScale = ui_.stage.size().width() / kPageWidth;
     ui_.page.setScale(ui_.state.pageScale);
-    ui_.stage.textInput().setTapSlack(kTapSlack * ui_.state.pageScale);
+    ui_.stage.textInput().setMarkStart(kDragStart * ui_.state.pageScale);
     screens_.keypad.fitToWindow();
 
     screens_.pageGestures.stopPageScroll();

@@ -47,7 +47,7 @@ void PlotGestures::begin(Gesture gesture) {
 }
 
 void PlotGestures::follow(QPointF position) {
-    if (gesture_ == Gesture::Tap && QLineF(last_, position).length() > kTapSlack) {
+    if (gesture_ == Gesture::Tap && QLineF(last_, position).length() > kDragStart) {
         gesture_ = Gesture::Drag;
         ui.stage.cancelTap();
     }

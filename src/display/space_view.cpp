@@ -1,6 +1,5 @@
 #include "display/space_view.h"
 
-#include <QLineF>
 #include <QPainter>
 
 #include <algorithm>
@@ -59,18 +58,18 @@ void SpaceView::followDrags() {
         const QPointF pressed = ui.state.inPageUnits(event.position);
         if (pressed.x() <= kSwipeMargin || pressed.x() >= kPageWidth - kSwipeMargin) return;
         dragStart_ = normalised(event.position);
-        pressedAt_ = pressed;
         ui.state.graphHeld = true;
     });
     ui.page.on(Touch::Move, [this](const TouchEvent& event) {
         if (!dragStart_) return;
-        // A finger that marks a range turns nothing until it leaves that range.
+        // A finger on the text of a range marks it, and turns nothing while it does.
         if (ui.stage.textInput().marking(event.position)) return;
-        // As on the plot, a finger that has turned the view further than a tap strays has not tapped it.
-        if (QLineF(pressedAt_, ui.state.inPageUnits(event.position)).length() > kTapSlack) ui.stage.cancelTap();
         const QPoint offset = normalised(event.position) - *dragStart_;
         const int stepsAcross = offset.x() / kPixelsPerStep;
         const int stepsDown = offset.y() / kPixelsPerStep;
+        if (stepsAcross == 0 && stepsDown == 0) return;
+        // A touch that turns the view has not tapped it.
+        ui.stage.cancelTap();
         camera_.theta -= stepsAcross / kStepsPerRadian;
         camera_.phi += stepsDown / kStepsPerRadian;
         requestRedraw3D();

@@ -43,7 +43,6 @@ private:
     FrameRequest redraw_;
     double normalisedPerPixel_;
     std::optional<QPoint> dragStart_;
-    QPointF pressedAt_;  ///< In page units.
 };
 
 }  // namespace qx

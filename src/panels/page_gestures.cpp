@@ -28,7 +28,11 @@ PageGestures::PageGestures(const Context& context, PanelLayer& panels, std::func
 }
 
 void PageGestures::stopPageScroll() {
-    if (const auto running = scrolls_.extract(&ui.pageRoot)) {
+    stopScroll(ui.pageRoot);
+}
+
+void PageGestures::stopScroll(Node& node) {
+    if (const auto running = scrolls_.extract(&node)) {
         ui.clock.stop(running.mapped());
         ui.state.moving = false;
     }
@@ -75,11 +79,13 @@ void PageGestures::scroll(const Scrollable& content, double windowHeight, double
     const double wanted =
         std::max(std::trunc(node.y() + kScrollGain * travel), std::trunc(windowHeight - content.height));
     const double target = std::min(wanted, content.restingY);
+    // Content that cannot follow the finger, at either end, is not scrolled: it stays, with no guard on the buttons,
+    // and the touch keeps its tap and its mark.
+    if (target == node.y()) return stopScroll(node);
     ui.state.moving = target < content.restingY;
     // Content that follows the finger takes its tap, also once it has come to rest before the release, when `moving`
-    // no longer guards the buttons. Content that cannot follow leaves the tap and the mark, and a knob that follows the
-    // finger takes the tap that ends its drag.
-    if (target != node.y() && !ui.stage.dragging()) ui.stage.cancelTap();
+    // no longer guards the buttons. A knob that follows the finger takes the tap that ends its drag.
+    if (!ui.stage.dragging()) ui.stage.cancelTap();
 
     const int frames = ui.stage.size().width() >= ui.stage.size().height() ? 3 : 7;
     ui.clock.stop(scrolls_[&node]);

@@ -22,6 +22,7 @@ private:
     void follow(QPointF travel);
     void swipe(double across, bool fromRightEdge);
     void scroll(const Scrollable& content, double windowHeight, double travel);
+    void stopScroll(Node& node);
 
     PanelLayer& panels_;
     std::function<bool()> keypadShown_;

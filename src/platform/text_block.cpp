@@ -210,11 +210,21 @@ bool TextBlock::hasAllGlyphs() const {
     return true;
 }
 
+QTextLine TextBlock::lineAt(double y) const {
+    int number = 0;
+    while (number + 1 < layout_.lineCount() && layout_.lineAt(number + 1).y() < y) ++number;
+    return layout_.lineAt(number);
+}
+
 int TextBlock::indexAt(QPointF point) const {
     const QPointF at = point / unit_;
-    int number = 0;
-    while (number + 1 < layout_.lineCount() && layout_.lineAt(number + 1).y() < at.y()) ++number;
-    return layout_.lineAt(number).xToCursor(at.x());
+    return lineAt(at.y()).xToCursor(at.x());
+}
+
+bool TextBlock::liesOnText(QPointF point) const {
+    const QPointF at = point / unit_;
+    const QRectF text = lineAt(at.y()).naturalTextRect();
+    return at.x() >= text.left() && at.x() <= text.right();
 }
 
 QRectF TextBlock::caretAt(int index) const {

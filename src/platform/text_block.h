@@ -64,11 +64,15 @@ public:
     QList<QGlyphRun> glyphRuns(int start, int length) const { return layout_.glyphRuns(start, length); }
 
     int indexAt(QPointF point) const;
+    /// Between the ends of the text of the line that `indexAt` picks.
+    bool liesOnText(QPointF point) const;
     /// A line of no width before the character at `index`.
     QRectF caretAt(int index) const;
     void draw(QPainter& painter, int selectionStart, int selectionEnd) const;
 
 private:
+    /// The line at `y`, in layout units; the nearest one above or below the text.
+    QTextLine lineAt(double y) const;
     bool breakLines();
     void wrap(QTextLine& line, double width) const;
     double lineLeft(const QTextLine& line, double width) const;

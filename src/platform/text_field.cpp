@@ -103,6 +103,11 @@ int TextField::indexAt(QPointF windowPoint) const {
     return block().indexAt(fromWindow(windowPoint) + QPointF(scroll_, 0));
 }
 
+bool TextField::liesOnText(QPointF windowPoint) const {
+    const QPointF point = fromWindow(windowPoint);
+    return box().contains(point) && block().liesOnText(point + QPointF(scroll_, 0));
+}
+
 QRectF TextField::contentBounds() const {
     if (text_.isEmpty() && !background_ && !border_) return {};
     const double overhang = flow_ == TextFlow::Clipped ? 1 : kOverhang * format_.size;

@@ -66,6 +66,8 @@ public:
     void lockStart(int length) { lockedLength_ = length; }
     int lockedLength() const { return lockedLength_; }
     int indexAt(QPointF windowPoint) const;
+    /// On the field, and on the part of a line that its text covers.
+    bool liesOnText(QPointF windowPoint) const;
 
     QRectF contentBounds() const override;
     QRectF opaqueBounds() const override { return background_ ? box() : QRectF(); }

@@ -75,12 +75,16 @@ void TextInput::press(Node* hit, QPointF position) {
 
 void TextInput::drag(QPointF position) {
     if (!selecting_ || !focused_) return;
+    if (!marked_ && QLineF(pressedAt_, position).length() <= markStart_) return;
     focused_->select(focused_->anchor(), focused_->indexAt(position));
-    if (focused_->anchor() != focused_->caret() && QLineF(pressedAt_, position).length() > tapSlack_) marked_ = true;
+    if (focused_->anchor() != focused_->caret()) marked_ = true;
 }
 
 bool TextInput::marking(QPointF position) const {
-    return selecting_ && focused_ && QRectF({}, focused_->size()).contains(focused_->fromWindow(position));
+    if (!selecting_ || !focused_) return false;
+    if (focused_->anchor() != focused_->caret())
+        return QRectF({}, focused_->size()).contains(focused_->fromWindow(position));
+    return focused_->liesOnText(position);
 }
 
 void TextInput::cancelSelection() {

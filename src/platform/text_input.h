@@ -18,14 +18,16 @@ public:
     void focus(TextField* field);
     void forget(const Node& node);
 
-    /// A finger that strays no further than this many window pixels from its press is tapping, not marking.
-    void setTapSlack(double pixels) { tapSlack_ = pixels; }
+    /// A finger begins to mark only once it is further than this many window pixels from its press: a finger that taps
+    /// does not stand still.
+    void setMarkStart(double pixels) { markStart_ = pixels; }
     void press(Node* hit, QPointF position);
     void drag(QPointF position);
     void release() { selecting_ = false; }
-    /// The press is drawing a selection, and `position`, in window pixels, still lies on its field.
+    /// The press is drawing a selection, and `position`, in window pixels, lies on the text that it may mark, or on
+    /// the field while the mark holds text.
     bool marking(QPointF position) const;
-    /// The press has drawn a selection, and has gone further than a tap strays: the touch marks, and taps nothing.
+    /// The press has marked text: the touch marks, and taps nothing.
     bool marked() const { return marked_; }
     /// The press did not mean the text: the selection that it was drawing shrinks back to where it went down.
     void cancelSelection();
@@ -41,7 +43,7 @@ private:
     bool selecting_ = false;
     bool marked_ = false;
     QPointF pressedAt_;
-    double tapSlack_ = 0;
+    double markStart_ = 0;
 };
 
 }  // namespace qx

@@ -12,9 +12,10 @@ namespace qx {
 constexpr double kPageWidth = 1000;
 constexpr double kPageHeight = 3750;
 
-/// A finger never stands quite still: one that strays no further than this from its press is tapping, not dragging.
-/// About a millimetre on a phone, a little less than touch platforms let a tap drift.
-constexpr double kTapSlack = 16;
+/// A finger never stands quite still: the plot pans and a text is marked only once the finger is further than this from
+/// its press, so one that strays less still taps. About a millimetre on a phone, a little less than touch platforms let
+/// a tap drift.
+constexpr double kDragStart = 16;
 
 /// What every screen is built with. It outlives them all.
 struct Context {

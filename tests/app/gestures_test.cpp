@@ -122,13 +122,17 @@ TEST(Gestures, ThePlotFollowsADragOrAPinchInYEqualsAsIn2DAndSpaceIsNotZoomed) {
 }
 
 TEST(Gestures, ADragThatTurnsSpaceIsNoTapAndLeavesTheKeypad) {
-    // As on the plot: a finger may tremble and still tap, which puts the keypad away. The view turns from 5 normalised
-    // pixels, 6.25 page units, on: a finger that drifts further than that but no further than a tap strays still taps.
+    // A finger may tremble and still tap, which puts the keypad away. The view turns from 5 normalised pixels, 6.25
+    // page units, on, and a finger that turns it has not tapped it.
     const struct {
         QPointF travel;
         bool isTap;
         bool turns;
-    } cases[] = {{{0, 1}, true, false}, {{-4, 5}, true, false}, {{12, 0}, true, true}, {{20, 0}, false, true}};
+    } cases[] = {{{0, 1}, true, false},
+                 {{-4, 5}, true, false},
+                 {{7, 0}, false, true},
+                 {{12, 0}, false, true},
+                 {{20, 0}, false, true}};
     User user;
     user.switchMode(Space);
     for (const auto& [travel, isTap, turns] : cases) {
@@ -140,6 +144,23 @@ TEST(Gestures, ADragThatTurnsSpaceIsNoTapAndLeavesTheKeypad) {
         EXPECT_EQ(user.state()["keypad"], !isTap);
         EXPECT_EQ(user.app().space.camera().theta != before, turns);
     }
+
+    // A finger that turns the view a little and comes back to where it went down has turned it all the same.
+    user.openKeypad();
+    const double before = user.app().space.camera().theta;
+    const QPointF pressed(500, 800);
+    const auto moveTo = [&](double x) {
+        user.move(user.inWindow({x, pressed.y()}));
+        user.frames(1);
+    };
+    user.press(user.inWindow(pressed));
+    for (double x = 503; x <= 515; x += 3) moveTo(x);
+    for (int wobble = 0; wobble < 20; ++wobble) moveTo(514 + wobble % 2);
+    for (double x = 512; x >= 500; x -= 3) moveTo(x);
+    user.release(user.inWindow(pressed));
+    user.frames(User::kSettleFrames);
+    EXPECT_NE(user.app().space.camera().theta, before);
+    EXPECT_TRUE(user.state()["keypad"].toBool());
 }
 
 }  // namespace

@@ -79,7 +79,10 @@ TEST(Panels, NoControlFiresWhileThePageScrolls) {
     const QTemporaryDir data;
     User user({.size = QSize(500, 1400), .dataDir = data.path(), .site = "https://example.org"});
     user.type("Y=X\n");
+    // The page goes back to its top first, so that every drag moves it: one at its end would scroll nothing.
     const auto scrollAndTap = [&](std::optional<QPointF> control) {
+        user.drag({2, 60}, {0, 200});
+        user.frames(User::kSettleFrames);
         user.drag({2, 60}, {0, -60});
         if (control) user.tapAt(*control);
         user.frames(User::kSettleFrames);
@@ -132,6 +135,35 @@ TEST(Panels, APressThatStraysBeyondTheSlackIsNoTap) {
         EXPECT_EQ(finitePoints(user).empty(), cleared);
         EXPECT_TRUE(cleared || showsNear(user, onPlot(1, 1), isInk));
         EXPECT_EQ(user.state()["panel"], control == about && fires ? 2 : 0);
+    }
+}
+
+TEST(Panels, ADragThatCannotScrollThePageTapsHoweverLongTheFingerRests) {
+    // A finger goes 100 units up from the button of the saved graphs and back, a frame to each step of 20. At the end
+    // of the page nothing follows it, so it taps, at once or after a rest; above the end the page follows it.
+    const struct {
+        bool atTheEnd;
+        int restingFrames;
+        bool opens;
+    } drags[] = {{true, 0, true}, {true, 10, true}, {false, 0, false}, {false, 10, false}};
+    for (const auto& [atTheEnd, restingFrames, opens] : drags) {
+        SCOPED_TRACE(testing::Message() << atTheEnd << ' ' << restingFrames);
+        User user;
+        user.type("X^2+Y^2=8\n");
+        user.frames(User::kSettleFrames);
+        if (atTheEnd) scrollToTheEnd(user);
+        const QPointF button = user.inWindow(at::kDeviceList);
+        const auto moveTo = [&](double y) {
+            user.move({button.x(), y});
+            user.frames(1);
+        };
+        user.press(button);
+        for (int step = 1; step <= 5; ++step) moveTo(button.y() - 20 * step);
+        for (int step = 4; step >= 0; --step) moveTo(button.y() - 20 * step);
+        user.frames(restingFrames);
+        user.release(button);
+        user.frames(User::kSettleFrames);
+        EXPECT_EQ(user.state()["panel"], opens ? 7 : 0);
     }
 }
 

@@ -82,10 +82,10 @@ TEST(SpaceRanges, AFingerThatDriftsOnARangeTapsItAndOneThatSlidesAlongItMarksIt)
     // keeps for its swipes.
     const QRectF low = fieldsOf(1)[0];
     const QPointF start(low.left() + 6, low.center().y());
-    const auto slideAlong = [&](std::initializer_list<double> steps) {
-        user.press(user.inWindow(start));
+    const auto slideAlong = [&](const std::vector<double>& steps, double from = 0) {
+        user.press(user.inWindow(start + QPointF(from, 0)));
         for (const double x : steps) user.move(user.inWindow(start + QPointF(x, 3)));
-        user.release(user.inWindow(start + QPointF(*std::rbegin(steps), 3)));
+        user.release(user.inWindow(start + QPointF(steps.back(), 3)));
         user.frames(User::kSettleFrames);
         return copied(user);
     };
@@ -97,6 +97,41 @@ TEST(SpaceRanges, AFingerThatDriftsOnARangeTapsItAndOneThatSlidesAlongItMarksIt)
     EXPECT_EQ(user.app().space.camera().phi, unturned.phi);
     EXPECT_EQ(slideAlong({60, 120, 240, 360}), "");
     EXPECT_LT(user.app().space.camera().theta, unturned.theta);
+
+    // A finger that slides slowly along the figures marks them, wherever on its first figure it went down, although
+    // it goes further than the view waits for before it marks anything.
+    for (const double from : {0.0, 3.0, 6.0, 9.0}) {
+        SCOPED_TRACE(from);
+        const double before = user.app().space.camera().theta;
+        std::vector<double> steps;
+        for (double x = from + 1; x <= 120; ++x) steps.push_back(x);
+        // From the right half of the minus, the mark begins behind it.
+        const QString marked = slideAlong(steps, from);
+        EXPECT_TRUE(marked == "-4.0000" || marked == "4.0000") << marked.toStdString();
+        EXPECT_EQ(user.app().space.camera().theta, before);
+    }
+}
+
+TEST(SpaceRanges, ADragOnTheEmptyPartOfARangeTurnsTheViewAndSelectsNothing) {
+    // Right of the highest z, whose "4" ends near 383, and right of the highest x, whose "4.0000" ends near 470.
+    for (const QPointF from : {QPointF(390, 470), QPointF(480, 330)}) {
+        SCOPED_TRACE(from.y());
+        User user;
+        user.switchMode(GraphMode::Space);
+        const double before = user.app().space.camera().theta;
+        user.press(user.inWindow(from));
+        for (double x = from.x() + 15; x <= 540; x += 15) {
+            user.move(user.inWindow({x, from.y()}));
+            user.frames(1);
+        }
+        user.release(user.inWindow({540, from.y()}));
+        user.frames(User::kSettleFrames);
+        EXPECT_LT(user.app().space.camera().theta, before);
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const QRectF& field : fieldsOf(axis)) EXPECT_EQ(selectedShare(user, field), 0) << axis;
+        }
+        EXPECT_EQ(copied(user), "");
+    }
 }
 
 }  // namespace
