@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 
 namespace qx {
 namespace {
@@ -85,7 +86,7 @@ ServerCommand parseServerCommand(std::span<const std::string_view> arguments) {
             options.key = value;
         } else if (name == "--store") {
             options.store = value;
-        } else {
+        } else if (name == "--time-limit") {
             const auto seconds = parseNumber<unsigned>(value);
             if (seconds) options.timeLimit = std::chrono::seconds(*seconds);
             usable = usable && seconds;
