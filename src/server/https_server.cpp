@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
@@ -82,11 +83,14 @@ void explainRefusal(const Request&, Response& response) {
 }  // namespace
 
 HttpsServer::HttpsServer(const ServerOptions& options)
-    : store_(options.store),
-      address_(options.address),
+    : address_(options.address),
       timeLimit_(options.timeLimit),
       server_(options.certificate.c_str(), options.key.c_str()) {
+    // Unreadable files, and a key that is not the certificate's, leave the library without a TLS context.
     if (!server_.is_valid()) {
+        for (const std::filesystem::path& file : {options.certificate, options.key}) {
+            if (!std::ifstream(file)) throw std::runtime_error("cannot read " + file.string());
+        }
         throw std::runtime_error("cannot use the certificate " + options.certificate.string() + " with the key " +
                                  options.key.string());
     }
@@ -101,12 +105,14 @@ HttpsServer::HttpsServer(const ServerOptions& options)
     server_.set_error_handler(httplib::Server::Handler(explainRefusal));
     addRoutes();
     bind();
+    // Last, so that a server that cannot start makes nothing on disk.
+    store_.emplace(options.store);
 }
 
 void HttpsServer::addRoutes() {
     server_.Post(std::string(kEvaluatePath),
                  formRoute([this](const Form& form) { return answerEvaluation(form, timeLimit_); }));
-    server_.Post(std::string(kUploadPath), formRoute([this](const Form& form) { return answerUpload(form, store_); }));
+    server_.Post(std::string(kUploadPath), formRoute([this](const Form& form) { return answerUpload(form, *store_); }));
 
     // All else is answered ahead of the library's routing, which would read a body without limit and match a long
     // name against a pattern by recursion.
@@ -116,7 +122,7 @@ void HttpsServer::addRoutes() {
             return HandlerResponse::Unhandled;
         }
         const bool viewing = request.method == "GET" || request.method == "HEAD";
-        send(viewing ? answerViewing(request.path, store_) : plainLine(HttpStatus::NotFound, "No such service."),
+        send(viewing ? answerViewing(request.path, *store_) : plainLine(HttpStatus::NotFound, "No such service."),
              response);
         return HandlerResponse::Handled;
     });

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 
 #include "server/document_store.h"
 #include "server/options.h"
@@ -15,7 +16,8 @@ namespace qx {
 /// holds one of its few threads until it is answered: against hostile clients, a reverse proxy must do that.
 class HttpsServer {
 public:
-    /// Opens the store, loads the certificate and takes the port; throws `std::runtime_error` when one of them fails.
+    /// Loads the certificate, takes the port and opens the store, in that order; throws `std::runtime_error` when one
+    /// of them fails. Only the store makes anything on disk.
     explicit HttpsServer(const ServerOptions& options);
 
     /// With the port that was picked, if the options left it open.
@@ -31,7 +33,7 @@ private:
     void addRoutes();
     void bind();
 
-    DocumentStore store_;
+    std::optional<DocumentStore> store_;  ///< There once the server is made.
     ListenAddress address_;
     std::chrono::seconds timeLimit_;
     httplib::SSLServer server_;

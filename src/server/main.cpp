@@ -52,16 +52,17 @@ bool serve(const qx::ServerOptions& options) {
 
 int main(int argc, char** argv) try {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const auto command = qx::parseServerCommand(arguments);
-    if (!command) {
+    const qx::ServerCommand command = qx::parseServerCommand(arguments);
+    if (const auto* bad = std::get_if<qx::BadCommand>(&command)) {
+        if (!bad->reason.empty()) std::cerr << "quorbitanix-server: " << bad->reason << '\n';
         std::cerr << qx::kServerUsage;
         return kExitUsage;
     }
-    if (std::holds_alternative<qx::ShowUsage>(*command)) {
+    if (std::holds_alternative<qx::ShowUsage>(command)) {
         std::cout << qx::kServerUsage;
         return EXIT_SUCCESS;
     }
-    return serve(std::get<qx::ServerOptions>(*command)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return serve(std::get<qx::ServerOptions>(command)) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "quorbitanix-server: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -1,7 +1,10 @@
 #include "server/options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 
 namespace qx {
 namespace {
@@ -29,6 +32,29 @@ std::optional<ListenAddress> parseAddress(std::string_view text) {
     return address;
 }
 
+/// On one line, with every run of white space as one space.
+std::string oneLine(std::string_view text) {
+    std::string line;
+    for (const char c : text) {
+        const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (!space) {
+            line += c;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    if (line.ends_with(' ')) line.pop_back();
+    return line;
+}
+
+/// Worded as the calculator words it: an option by its name without its dashes, any other word as it is.
+std::string unknownWord(std::string_view word) {
+    std::string_view name = word;
+    for (int dash = 0; dash < 2 && name.starts_with('-'); ++dash) name.remove_prefix(1);
+    if (name.size() < word.size() && !name.empty()) return "Unknown option '" + oneLine(name) + "'.";
+    return "Unexpected argument '" + oneLine(word) + "'.";
+}
+
 }  // namespace
 
 std::string ListenAddress::text() const {
@@ -36,7 +62,8 @@ std::string ListenAddress::text() const {
     return (ipv6 ? '[' + host + ']' : host) + ':' + std::to_string(port);
 }
 
-std::optional<ServerCommand> parseServerCommand(std::span<const std::string_view> arguments) {
+ServerCommand parseServerCommand(std::span<const std::string_view> arguments) {
+    constexpr std::string_view kValued[] = {"--listen", "--cert", "--key", "--store", "--time-limit"};
     ServerOptions options;
     bool usage = false;
     bool usable = true;
@@ -46,7 +73,8 @@ std::optional<ServerCommand> parseServerCommand(std::span<const std::string_view
             usage = true;
             continue;
         }
-        if (i + 1 == arguments.size()) return std::nullopt;
+        if (std::ranges::find(kValued, name) == std::end(kValued)) return BadCommand{unknownWord(name)};
+        if (i + 1 == arguments.size()) return BadCommand{};
         const std::string_view value = arguments[++i];
         if (name == "--listen") {
             const auto address = parseAddress(value);
@@ -62,12 +90,10 @@ std::optional<ServerCommand> parseServerCommand(std::span<const std::string_view
             const auto seconds = parseNumber<unsigned>(value);
             if (seconds) options.timeLimit = std::chrono::seconds(*seconds);
             usable = usable && seconds;
-        } else {
-            return std::nullopt;
         }
     }
     if (usage) return ShowUsage{};
-    if (!usable || options.certificate.empty() || options.key.empty() || options.store.empty()) return std::nullopt;
+    if (!usable || options.certificate.empty() || options.key.empty() || options.store.empty()) return BadCommand{};
     return options;
 }
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,11 +40,18 @@ inline constexpr std::string_view kServerUsage =
 /// `-h` or `--help`: the usage is asked for, in place of serving.
 struct ShowUsage {};
 
-using ServerCommand = std::variant<ServerOptions, ShowUsage>;
+/// A command line that does not fit `kServerUsage`.
+struct BadCommand {
+    /// One line that names the word to blame, as "Unknown option 'colour'." for `--colour`; empty when the usage says
+    /// enough.
+    std::string reason;
+};
 
-/// What `arguments`, the command line without the program's name, ask for; nothing when they do not fit
-/// `kServerUsage`. `-h` asks for the usage despite missing options and unusable values, but not beside an unknown
-/// option or an option without its value; in the place of a value, it is that value.
-std::optional<ServerCommand> parseServerCommand(std::span<const std::string_view> arguments);
+using ServerCommand = std::variant<ServerOptions, ShowUsage, BadCommand>;
+
+/// What `arguments`, the command line without the program's name, ask for. `-h` asks for the usage despite missing
+/// options and unusable values, but not beside an unknown option or an option without its value; in the place of a
+/// value, it is that value.
+ServerCommand parseServerCommand(std::span<const std::string_view> arguments);
 
 }  // namespace qx

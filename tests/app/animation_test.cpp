@@ -181,7 +181,7 @@ struct Animation {
 };
 
 /// Compares the readings at rest and at every frame with the places that the ends and the share of the way give them.
-/// A thing may be hidden only at an end.
+/// A thing may be hidden only at an end at which it is hidden at rest: one that shows at once shows from the input on.
 void expectFrames(const Animation& animation) {
     SCOPED_TRACE(animation.name);
     User user(animation.options);
@@ -212,7 +212,7 @@ void expectFrames(const Animation& animation) {
     for (int frame = 0; frame <= animation.frames; ++frame) {
         const double share = animation.share(frame);
         if (!seen[frame]) {
-            EXPECT_TRUE(share == 0 || share == 1) << "hidden at frame " << frame;
+            EXPECT_TRUE((share == 0 && !before) || (share == 1 && !after)) << "hidden at frame " << frame;
             continue;
         }
         expectNear(*seen[frame], from + share * (to - from), "at frame " + std::to_string(frame));

@@ -113,5 +113,117 @@ TEST(HelpPages, TheAboutPageShowsTheButtonThatWidensWithItsTipsOutwards) {
     }
 }
 
+/// A straight line of a table as the window shows it, in pixels: the first and the last row (or column) of its
+/// thickness, and where it starts and ends along its length, the end being the pixel after its last.
+struct Rule {
+    int first = 0;
+    int last = 0;
+    int from = 0;
+    int to = 0;
+};
+
+/// The near black of the rules, darker than the ink of any text and the navy of the keys' outlines.
+bool isRuleInk(const QColor& colour) {
+    return std::max({colour.red(), colour.green(), colour.blue()}) < 30;
+}
+
+/// The rules across a picture, or down it: runs of rule ink at least `length` long, those of neighbouring rows (or
+/// columns) that overlap joined into one.
+std::vector<Rule> rulesIn(const QImage& picture, Qt::Orientation way, int length) {
+    const bool across = way == Qt::Horizontal;
+    const int lines = across ? picture.height() : picture.width();
+    const int steps = across ? picture.width() : picture.height();
+    std::vector<Rule> rules;
+    for (int line = 0; line < lines; ++line) {
+        const auto inked = [&](int step) {
+            return step < steps && isRuleInk(across ? picture.pixelColor(step, line) : picture.pixelColor(line, step));
+        };
+        for (int start = 0; start < steps; ++start) {
+            int end = start;
+            while (inked(end)) ++end;
+            const auto joins = [&](const Rule& rule) {
+                return rule.last == line - 1 && rule.from < end && start < rule.to;
+            };
+            if (end - start >= length) {
+                const auto found = std::ranges::find_if(rules, joins);
+                if (found == rules.end()) {
+                    rules.push_back({line, line, start, end});
+                } else {
+                    *found = {found->first, line, std::min(found->from, start), std::max(found->to, end)};
+                }
+            }
+            start = end;
+        }
+    }
+    return rules;
+}
+
+/// A table of a help page: a rectangle of its sheet, in the sheet's units, that holds it and no other line, and the
+/// rows and columns that its rules part.
+struct Table {
+    const char* name;
+    QRectF around;
+    int rows;
+    int columns;
+};
+
+/// The rules part the table into its rows and columns, each from one side of it to the other: none is missing, and
+/// none stops short or runs on past the sides.
+void expectClosed(User& user, const Node& sheet, const Table& table) {
+    SCOPED_TRACE(table.name);
+    const QImage picture = user.shot().copy(sheet.toWindow().mapRect(table.around).toRect());
+    // Shorter than any side of a cell, and longer than any stroke of a letter.
+    constexpr int kShortest = 30;
+    const std::vector<Rule> across = rulesIn(picture, Qt::Horizontal, kShortest);
+    const std::vector<Rule> down = rulesIn(picture, Qt::Vertical, kShortest);
+    EXPECT_EQ(std::ssize(across), table.rows + 1) << "rules across";
+    EXPECT_EQ(std::ssize(down), table.columns + 1) << "rules down";
+    if (across.empty() || down.empty()) return;
+    const Rule& top = across.front();
+    const Rule& bottom = across.back();
+    const Rule& left = down.front();
+    const Rule& right = down.back();
+    // A pixel for the anti-aliasing of either end.
+    constexpr int kSlack = 2;
+    for (const Rule& rule : across) {
+        EXPECT_NEAR(rule.from, left.first, kSlack) << "the left side at the rule across at " << rule.first;
+        EXPECT_NEAR(rule.to, right.last + 1, kSlack) << "the right side at the rule across at " << rule.first;
+    }
+    for (const Rule& rule : down) {
+        EXPECT_NEAR(rule.from, top.first, kSlack) << "the top at the rule down at " << rule.first;
+        EXPECT_NEAR(rule.to, bottom.last + 1, kSlack) << "the bottom at the rule down at " << rule.first;
+    }
+}
+
+TEST(HelpPages, TheRulesOfEachTableCloseItOnEverySide) {
+    // Tall enough for the whole of the longest page.
+    const Options wholePage{.size = QSize(1000, 3000)};
+    const struct {
+        QPointF button;
+        const char* textOnTheSheet;
+        std::vector<Table> tables;
+    } pages[] = {
+        // A header and five equations in two columns; a header and five levels, each named and with three columns.
+        {at::kAbout,
+         "Your Equation",
+         {{"equations", {10, 295, 663, 395}, 6, 2}, {"accuracy", {10, 1014, 663, 441}, 6, 4}}},
+        {at::kExamples, "Parabola", {{"examples", {10, 70, 663, 375}, 7, 2}}},
+        // The two definitions, the names of the two tools and the closing note are boxes of one cell.
+        {at::kCalculusHelp,
+         "Wikipedia:",
+         {{"first definition", {20, 40, 643, 140}, 1, 1},
+          {"second definition", {20, 180, 643, 111}, 1, 1},
+          {"y'", {322, 440, 176, 40}, 1, 1},
+          {"x'", {492, 440, 176, 40}, 1, 1},
+          {"closing note", {20, 655, 643, 250}, 1, 1}}},
+    };
+    for (const auto& page : pages) {
+        User user(wholePage);
+        user.use(page.button);
+        const Node& sheet = *user.shownText(page.textOnTheSheet).field->parent();
+        for (const Table& table : page.tables) expectClosed(user, sheet, table);
+    }
+}
+
 }  // namespace
 }  // namespace qx

@@ -14,8 +14,8 @@ using Arguments = std::vector<std::string_view>;
 
 /// The options to serve with; nothing when the line is refused or asks for the usage.
 std::optional<ServerOptions> optionsOf(const Arguments& arguments) {
-    const auto command = parseServerCommand(arguments);
-    const auto* options = command ? std::get_if<ServerOptions>(&*command) : nullptr;
+    const ServerCommand command = parseServerCommand(arguments);
+    const auto* options = std::get_if<ServerOptions>(&command);
     return options ? std::optional(*options) : std::nullopt;
 }
 
@@ -87,11 +87,35 @@ TEST(ServerOptions, AskForTheUsageBesideMissingOptionsAndUnusableValuesButNotBes
         {{"-help"}, "refused"},
     };
     for (const auto& [arguments, expected] : cases) {
-        const auto command = parseServerCommand(arguments);
+        const ServerCommand command = parseServerCommand(arguments);
         const auto options = optionsOf(arguments);
+        const bool usage = std::holds_alternative<ShowUsage>(command);
         const std::string outcome =
-            options ? "serves with the certificate " + options->certificate.string() : (command ? "usage" : "refused");
+            options ? "serves with the certificate " + options->certificate.string() : (usage ? "usage" : "refused");
         EXPECT_EQ(outcome, expected) << testing::PrintToString(arguments);
+    }
+}
+
+TEST(ServerOptions, NameTheWordThatTheyDoNotKnowAsTheCalculatorDoes) {
+    // The calculator names an option without its dashes, and any other stray word as it is, on one line.
+    const std::pair<Arguments, const char*> cases[] = {
+        {{"--colour", "blue"}, "Unknown option 'colour'."},
+        {{"-x"}, "Unknown option 'x'."},
+        {{"-help"}, "Unknown option 'help'."},
+        {{"--cert", "c", "--key", "k", "--store", "s", "--colour"}, "Unknown option 'colour'."},
+        {{"-h", "--cert=c"}, "Unknown option 'cert=c'."},
+        {{"--cert", "c", "store", "s"}, "Unexpected argument 'store'."},
+        {{"-"}, "Unexpected argument '-'."},
+        {{"--new\nline"}, "Unknown option 'new line'."},
+        // Known options that want their value, or a usable one, are told by the usage alone.
+        {{"--cert", "c", "--key", "k", "--store"}, ""},
+        {{"--cert", "c", "--key", "k", "--store", "s", "--listen", "nowhere"}, ""},
+        {{"--cert", "c", "--key", "k"}, ""},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        const ServerCommand command = parseServerCommand(arguments);
+        const auto* bad = std::get_if<BadCommand>(&command);
+        EXPECT_EQ(bad ? bad->reason : "not refused", reason) << testing::PrintToString(arguments);
     }
 }
 
@@ -103,9 +127,9 @@ TEST(ServerOptions, TheProgramShowsItsUsageWhenAskedAndEndsWellButRefusesAnUnkno
         EXPECT_EQ(run.errors, "") << help;
     }
     const Ended unknown = runServer({"--colour", "blue"});
-    EXPECT_NE(unknown.status, 0);
+    EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.output, "");
-    EXPECT_EQ(unknown.errors, kServerUsage);
+    EXPECT_EQ(unknown.errors, "quorbitanix-server: Unknown option 'colour'.\n" + std::string(kServerUsage));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -14,7 +17,6 @@
 #include "protocol/paths.h"
 #include "protocol/remote_eval.h"
 #include "protocol/saved_graph.h"
-#include "server/https_server.h"
 #include "support/running_server.h"
 
 namespace qx {
@@ -250,15 +252,43 @@ TEST_F(Server, RefusesAnOversizedBodyHoweverItComes) {
     expectRefusal(post(kUploadPath, body), 413);
 }
 
-TEST_F(Server, ASecondOneDoesNotStartOnItsPortOrWithoutAKey) {
-    const auto start = [&](const std::string& address, const std::string& key) {
-        const std::string words[] = {"--listen", address, "--cert",  server_.certificate(),
-                                     "--key",    key,     "--store", server_.store()};
-        const std::vector<std::string_view> arguments(std::begin(words), std::end(words));
-        const HttpsServer second(std::get<ServerOptions>(parseServerCommand(arguments).value()));
+// The real program, which says why it does not start and makes no store.
+TEST_F(Server, ASecondOneDoesNotStartOnItsPortOrWithoutItsKeyAndMakesNothing) {
+    const QTemporaryDir folder;
+    const auto file = [&](const char* name) { return folder.filePath(name).toStdString(); };
+    const std::string ownCertificate = server_.certificate();
+    const std::string ownKey = server_.key();
+    const std::string otherKey = file("other-key.pem");
+    ASSERT_EQ(QProcess::execute("openssl", {"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256",
+                                            "-out", QString::fromStdString(otherKey)}),
+              0);
+    const auto misfit = [&](const std::string& wrongKey) {
+        return "cannot use the certificate " + ownCertificate + " with the key " + wrongKey;
     };
-    EXPECT_THROW(start(server_.host(), server_.key()), std::runtime_error);
-    EXPECT_THROW(start("0", server_.certificate()), std::runtime_error);
+    const struct {
+        std::string address;
+        std::string certificate;
+        std::string key;
+        std::string complaint;
+    } cases[] = {
+        {"0", file("missing.pem"), ownKey, "cannot read " + file("missing.pem")},
+        {"0", ownCertificate, file("missing.key"), "cannot read " + file("missing.key")},
+        {"0", ownCertificate, ownCertificate, misfit(ownCertificate)},
+        {"0", ownCertificate, otherKey, misfit(otherKey)},
+        {server_.host(), ownCertificate, ownKey, "cannot listen on " + server_.host()},
+    };
+    for (const auto& [address, certificate, key, complaint] : cases) {
+        const std::string store = file("store");
+        QProcess program;
+        program.start(SERVER_PROGRAM,
+                      {"--listen", QString::fromStdString(address), "--cert", QString::fromStdString(certificate),
+                       "--key", QString::fromStdString(key), "--store", QString::fromStdString(store)});
+        ASSERT_TRUE(program.waitForFinished()) << complaint;
+        EXPECT_EQ(program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, 1) << complaint;
+        EXPECT_EQ(program.readAllStandardError().toStdString(), "quorbitanix-server: " + complaint + "\n");
+        EXPECT_FALSE(fs::exists(store)) << complaint;
+        fs::remove_all(store);
+    }
 }
 
 TEST_F(Server, EndsCleanlyWhenStoppedAtOnce) {
