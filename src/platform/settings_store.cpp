@@ -18,13 +18,15 @@ constexpr int kLockPatienceMs = 400;
 /// before it had written its name. It never takes the lock of a living program, however old.
 constexpr int kLockStaleMs = 200;
 
-/// Qt takes a stale lock only while it holds a second lock file, which it knows for stale by the age of 30 s. Left
-/// empty by a program killed before it had written its name, that file would keep everyone from the lock for as long.
-/// This takes it for stale at our age instead and lets it go at once, so that Qt's next try finds the way clear. One
-/// that names a living program stays.
-void clearAbandonedGuard(const QString& lockPath) {
+/// Qt takes a stale lock only while it holds a second lock file, which it knows for stale by the age of 30 s, and takes
+/// that one, when stale, while it holds a third, and so on. Left empty by a program killed before it had written its
+/// name, such a file would keep everyone from the lock for as long. This takes each for stale at our age instead, the
+/// deepest first, and lets it go at once, so that Qt's next try finds the way clear. One that names a living program
+/// stays, and with it every one that it guards.
+void clearAbandonedGuards(const QString& lockPath) {
     const QString guardPath = lockPath + ".rmlock";
     if (!QFileInfo::exists(guardPath)) return;
+    clearAbandonedGuards(guardPath);
     QLockFile guard(guardPath);
     guard.setStaleLockTime(kLockStaleMs);
     guard.tryLock();
@@ -38,7 +40,7 @@ public:
         // Qt's own waiting sleeps a tenth of a second and more, and would miss the gaps between another's writes.
         const QDeadlineTimer deadline(kLockPatienceMs);
         while (!file_.tryLock() && file_.error() == QLockFile::LockFailedError && !deadline.hasExpired()) {
-            clearAbandonedGuard(file_.fileName());
+            clearAbandonedGuards(file_.fileName());
             QThread::msleep(1);
         }
     }

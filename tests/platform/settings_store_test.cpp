@@ -130,34 +130,42 @@ TEST(SettingsStore, OnlyTheLockOfALivingProgramFailsAWrite) {
     const QTemporaryDir folder;
     SettingsStore store(folder.path(), "store");
     const QString lockPath = folder.filePath("store.json.lock");
-    const QString guardPath = lockPath + ".rmlock";
-    const auto leaveGuard = [&] {
-        writeFile(guardPath, "");
-        age(guardPath);
+    // Qt takes a stale lock while it holds a second one, and that one while it holds a third. A program killed there
+    // leaves the one that it was taking empty, every one before it too if each was killed in turn.
+    const auto leaveGuards = [&](int depth) {
+        QString guardPath = lockPath;
+        for (int guard = 0; guard < depth; ++guard) {
+            guardPath += ".rmlock";
+            writeFile(guardPath, "");
+            age(guardPath);
+        }
     };
-    {
-        QLockFile held(lockPath);
-        ASSERT_TRUE(held.tryLock());
-        age(lockPath);
-        leaveGuard();
-        EXPECT_FALSE(set(store, "waiting", 1));
-        EXPECT_EQ(store.value("waiting"), 1);
-    }
+    const QByteArray ended = lockOfAnEndedProgram("quorbitanix");
     const struct {
         const char* leftBy;
         QByteArray lock;
-        bool guard;
+        int guards;
     } cases[] = {
-        {"a program killed before it had written its name", "", false},
-        {"a program that has ended", lockOfAnEndedProgram("quorbitanix"), false},
-        // Qt takes a stale lock while it holds a second one, in which this program had not yet written its name.
-        {"a program that has ended, and one killed while it took that lock", lockOfAnEndedProgram("quorbitanix"), true},
+        {"a program killed before it had written its name", "", 0},
+        {"a program that has ended", ended, 0},
+        {"a program that has ended, and one killed while it took that lock", ended, 1},
+        {"a program that has ended, and two killed in turn while they took that lock", ended, 2},
+        {"a program that has ended, and three killed in turn while they took that lock", ended, 3},
     };
-    for (const auto& [leftBy, lock, guard] : cases) {
+    for (const auto& [leftBy, lock, guards] : cases) {
         writeFile(lockPath, lock);
-        if (guard) leaveGuard();
+        leaveGuards(guards);
         EXPECT_TRUE(set(store, leftBy, 1)) << leftBy;
     }
+    for (const int depth : {1, 3}) {
+        QLockFile held(lockPath);
+        ASSERT_TRUE(held.tryLock());
+        age(lockPath);
+        leaveGuards(depth);
+        EXPECT_FALSE(set(store, "waiting", 1)) << depth;
+        EXPECT_EQ(store.value("waiting"), 1);
+    }
+    EXPECT_TRUE(set(store, "next", 1));
     EXPECT_EQ(SettingsStore(folder.path(), "store").value("waiting"), 1);
 }
 
