@@ -1,5 +1,6 @@
 #include "platform/settings_store.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -43,6 +44,15 @@ void clearAbandonedGuards(const QString& lockPath) {
 /// Whether a sync that returned `result` succeeded, or failed only because the file system has nothing to sync.
 bool synced(int result) {
     return result == 0 || errno == EINVAL || errno == EROFS;
+}
+
+/// Makes the new entries of `folder` last through a power cut. A folder that this user may not read cannot be synced.
+bool syncedFolder(const QString& folder) {
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return errno == EACCES;
+    const bool done = synced(::fsync(descriptor));
+    ::close(descriptor);
+    return done;
 }
 
 /// The file that a write replaces: the one that `path` names, through any symbolic links.
@@ -163,7 +173,7 @@ bool SettingsStore::write(const QByteArray& text) const {
         draft.close();
         QFile::remove(draft.fileName());
     }
-    return inPlace;
+    return inPlace && syncedFolder(store.path());
 }
 
 bool SettingsStore::setAside() const {

@@ -247,6 +247,22 @@ TEST(SettingsStore, OpeningRemovesTheDraftsOfCutOffWritesAndNoneUnderWayNorAnyOt
     EXPECT_EQ(contentsOf(folder), expected);
 }
 
+TEST(SettingsStore, AWriteFailsWhenItsFolderFailsToSyncButNotWhereNothingCanBeSynced) {
+    // Of the syncs of a write only the folder's is an fsync; the new file's is an fdatasync.
+    const std::pair<int, bool> cases[] = {{EIO, false}, {EINVAL, true}, {EROFS, true}};
+    for (const auto& [error, written] : cases) {
+        const QTemporaryDir folder;
+        SettingsStore store(folder.path(), "store");
+        ASSERT_TRUE(set(store, "old", 1));
+        const int status = inChild({SYS_fsync}, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error),
+                                   [&] { return set(store, "new", 1) ? 0 : 1; });
+        ASSERT_TRUE(WIFEXITED(status)) << error;
+        EXPECT_EQ(WEXITSTATUS(status) == 0, written) << error;
+        // The folder is synced once the new file has taken the store's place.
+        EXPECT_EQ(SettingsStore(folder.path(), "store").value("new"), 1) << error;
+    }
+}
+
 TEST(SettingsStore, AChangeThatIsDroppedWhenItCannotBeWrittenIsNeverWritten) {
     const QTemporaryDir folder;
     SettingsStore store(folder.path(), "store");
