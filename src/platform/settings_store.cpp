@@ -1,33 +1,77 @@
 #include "platform/settings_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLockFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 namespace qx {
 namespace {
 
 constexpr int kLockPatienceMs = 400;
+/// Stands between the store's name and random letters in the name of its new text, until that takes the store's place:
+/// a mark of this program that no person types, so that no copy that a user made is taken for one.
+constexpr const char* kDraftMark = ".quorbitanix-draft-";
+constexpr int kDraftLetters = 6;
 /// Qt knows a lock for stale when it names a program that has ended, and otherwise by this age: one that was killed
 /// before it had written its name. It never takes the lock of a living program, however old.
 constexpr int kLockStaleMs = 200;
 
-/// Qt takes a stale lock only while it holds a second lock file, which it knows for stale by the age of 30 s. Left
-/// empty by a program killed before it had written its name, that file would keep everyone from the lock for as long.
-/// This takes it for stale at our age instead and lets it go at once, so that Qt's next try finds the way clear. One
-/// that names a living program stays.
-void clearAbandonedGuard(const QString& lockPath) {
+/// Qt takes a stale lock only while it holds a second lock file, which it knows for stale by the age of 30 s, and takes
+/// that one, when stale, while it holds a third, and so on. Left empty by a program killed before it had written its
+/// name, such a file would keep everyone from the lock for as long. This takes each for stale at our age instead, the
+/// deepest first, and lets it go at once, so that Qt's next try finds the way clear. One that names a living program
+/// stays, and with it every one that it guards.
+void clearAbandonedGuards(const QString& lockPath) {
     const QString guardPath = lockPath + ".rmlock";
     if (!QFileInfo::exists(guardPath)) return;
+    clearAbandonedGuards(guardPath);
     QLockFile guard(guardPath);
     guard.setStaleLockTime(kLockStaleMs);
     guard.tryLock();
+}
+
+/// Whether a sync that returned `result` succeeded, or failed only because the file system has nothing to sync.
+bool synced(int result) {
+    return result == 0 || errno == EINVAL || errno == EROFS;
+}
+
+/// Makes the new entries of `folder` last through a power cut. A folder that this user may not read cannot be synced.
+bool syncedFolder(const QString& folder) {
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return errno == EACCES;
+    const bool done = synced(::fsync(descriptor));
+    ::close(descriptor);
+    return done;
+}
+
+/// The file that a write replaces: the one that `path` names, through any symbolic links.
+QString replaced(const QString& path) {
+    QFileInfo file(path);
+    for (int link = 0; link < 40 && file.isSymLink(); ++link) file.setFile(file.symLinkTarget());
+    return file.filePath();
+}
+
+/// A fresh name for the new text of `store`.
+QString draftBeside(const QString& store) {
+    QString name = store + kDraftMark;
+    for (int letter = 0; letter < kDraftLetters; ++letter) name += QChar('a' + QRandomGenerator::global()->bounded(26));
+    return name;
+}
+
+/// Puts `from` in the place of `to`, which may exist, in one step.
+bool replace(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 class StoreLock {
@@ -38,7 +82,7 @@ public:
         // Qt's own waiting sleeps a tenth of a second and more, and would miss the gaps between another's writes.
         const QDeadlineTimer deadline(kLockPatienceMs);
         while (!file_.tryLock() && file_.error() == QLockFile::LockFailedError && !deadline.hasExpired()) {
-            clearAbandonedGuard(file_.fileName());
+            clearAbandonedGuards(file_.fileName());
             QThread::msleep(1);
         }
     }
@@ -117,8 +161,19 @@ void SettingsStore::applyUnwritten() {
 }
 
 bool SettingsStore::write(const QByteArray& text) const {
-    QSaveFile file(path_);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush() && file.commit();
+    const QFileInfo store(replaced(path_));
+    // Made as any new file of this user, and given the permissions of the store that it replaces.
+    QFile draft(draftBeside(store.filePath()));
+    if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    const bool inPlace = draft.write(text) == text.size() && draft.flush() && synced(::fdatasync(draft.handle())) &&
+                         (!store.exists() || draft.setPermissions(store.permissions())) &&
+                         replace(draft.fileName(), store.filePath());
+    if (!inPlace) {
+        // Not `draft.remove()`, which keeps the file when closing it fails to write what is still buffered.
+        draft.close();
+        QFile::remove(draft.fileName());
+    }
+    return inPlace && syncedFolder(store.path());
 }
 
 bool SettingsStore::setAside() const {
@@ -128,16 +183,15 @@ bool SettingsStore::setAside() const {
     }
 }
 
-// `QSaveFile` names the new file after the store and six letters until it takes the store's place. Every write is made
-// under the lock, so such a file that is found while the lock is held was left by a write that was cut off.
+// Every write is made under the lock, so a draft that is found while the lock is held was left by a write that was cut
+// off.
 QStringList SettingsStore::leftovers() const {
-    const QFileInfo store(path_);
-    const auto isLetter = [](QChar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const QFileInfo store(replaced(path_));
     QStringList found;
     for (const QFileInfo& file :
-         store.dir().entryInfoList({store.fileName() + ".??????"}, QDir::Files | QDir::Hidden)) {
-        if (std::ranges::all_of(file.fileName().right(6), isLetter)) found << file.filePath();
-    }
+         store.dir().entryInfoList({store.fileName() + kDraftMark + QString(kDraftLetters, '?')},
+                                   QDir::Files | QDir::Hidden | QDir::CaseSensitive))
+        found << file.filePath();
     return found;
 }
 

@@ -32,8 +32,9 @@ public:
     /// Takes in what other programs have written.
     void refresh() { read(); }
     /// Applies `change` to the freshly read file under a lock, and replaces the file in one step: whatever happens, it
-    /// holds either the old values or the new ones. Tells whether that succeeded. If not, a change that is held still
-    /// holds for this run, and is written with the next one; one that is dropped is as if never made.
+    /// holds either the old values or the new ones. Tells whether that succeeded, and so lasts through a power cut. If
+    /// not, a change that is held still holds for this run, and is written with the next one; one that is dropped is as
+    /// if never made.
     bool update(Change change, Unwritten unwritten = Unwritten::Held);
 
 private:
