@@ -57,6 +57,13 @@ std::map<QString, QByteArray> contentsOf(const QTemporaryDir& folder) {
     return contents;
 }
 
+/// The system calls that put a file in another's place; some platforms have only the newer ones.
+constexpr std::initializer_list<long> kRenames = {
+#ifdef SYS_rename
+    SYS_rename,
+#endif
+    SYS_renameat, SYS_renameat2};
+
 /// Runs `body` in a child process in which the system calls `calls` end as `action` says, and gives the child's status
 /// as `waitpid` does.
 int inChild(std::initializer_list<long> calls, std::uint32_t action, const std::function<int()>& body) {
@@ -227,7 +234,7 @@ TEST(SettingsStore, OpeningRemovesTheDraftsOfCutOffWritesAndNoneUnderWayNorAnyOt
                      "store.json.ab12cd", "store.json.unreadable-1", "other.json.qWmRtz"})
         writeFile(folder.filePath(name), name.toUtf8());
     const auto expected = contentsOf(folder);
-    const int killed = inChild({SYS_rename, SYS_renameat, SYS_renameat2}, SECCOMP_RET_KILL_PROCESS, [&] {
+    const int killed = inChild(kRenames, SECCOMP_RET_KILL_PROCESS, [&] {
         SettingsStore store(folder.path(), "store");
         return set(store, "lost", 1) ? 0 : 1;
     });
