@@ -55,6 +55,42 @@ std::string unknownWord(std::string_view word) {
     return "Unexpected argument '" + oneLine(word) + "'.";
 }
 
+/// An option that takes a value; `take` stores it and tells whether it was usable.
+struct ValuedOption {
+    std::string_view name;
+    bool (*take)(ServerOptions& options, std::string_view value);
+};
+
+constexpr ValuedOption kValuedOptions[] = {
+    {"--listen",
+     [](ServerOptions& options, std::string_view value) {
+         const auto address = parseAddress(value);
+         if (address) options.address = *address;
+         return address.has_value();
+     }},
+    {"--cert",
+     [](ServerOptions& options, std::string_view value) {
+         options.certificate = value;
+         return true;
+     }},
+    {"--key",
+     [](ServerOptions& options, std::string_view value) {
+         options.key = value;
+         return true;
+     }},
+    {"--store",
+     [](ServerOptions& options, std::string_view value) {
+         options.store = value;
+         return true;
+     }},
+    {"--time-limit",
+     [](ServerOptions& options, std::string_view value) {
+         const auto seconds = parseNumber<unsigned>(value);
+         if (seconds) options.timeLimit = std::chrono::seconds(*seconds);
+         return seconds.has_value();
+     }},
+};
+
 }  // namespace
 
 std::string ListenAddress::text() const {
@@ -63,7 +99,6 @@ std::string ListenAddress::text() const {
 }
 
 ServerCommand parseServerCommand(std::span<const std::string_view> arguments) {
-    constexpr std::string_view kValued[] = {"--listen", "--cert", "--key", "--store", "--time-limit"};
     ServerOptions options;
     bool usage = false;
     bool usable = true;
@@ -73,24 +108,10 @@ ServerCommand parseServerCommand(std::span<const std::string_view> arguments) {
             usage = true;
             continue;
         }
-        if (std::ranges::find(kValued, name) == std::end(kValued)) return BadCommand{unknownWord(name)};
+        const auto* option = std::ranges::find(kValuedOptions, name, &ValuedOption::name);
+        if (option == std::end(kValuedOptions)) return BadCommand{unknownWord(name)};
         if (i + 1 == arguments.size()) return BadCommand{};
-        const std::string_view value = arguments[++i];
-        if (name == "--listen") {
-            const auto address = parseAddress(value);
-            if (address) options.address = *address;
-            usable = usable && address;
-        } else if (name == "--cert") {
-            options.certificate = value;
-        } else if (name == "--key") {
-            options.key = value;
-        } else if (name == "--store") {
-            options.store = value;
-        } else if (name == "--time-limit") {
-            const auto seconds = parseNumber<unsigned>(value);
-            if (seconds) options.timeLimit = std::chrono::seconds(*seconds);
-            usable = usable && seconds;
-        }
+        usable = option->take(options, arguments[++i]) && usable;
     }
     if (usage) return ShowUsage{};
     if (!usable || options.certificate.empty() || options.key.empty() || options.store.empty()) return BadCommand{};
