@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include <optional>
 #include <vector>
+
+#include "server/ended_server.h"
 
 namespace qx {
 namespace {
@@ -17,21 +17,6 @@ std::optional<ServerOptions> optionsOf(const Arguments& arguments) {
     const ServerCommand command = parseServerCommand(arguments);
     const auto* options = std::get_if<ServerOptions>(&command);
     return options ? std::optional(*options) : std::nullopt;
-}
-
-struct Ended {
-    int status;
-    std::string output;
-    std::string errors;
-};
-
-/// The real program, to its end.
-Ended runServer(const QStringList& arguments) {
-    QProcess program;
-    program.start(SERVER_PROGRAM, arguments);
-    EXPECT_TRUE(program.waitForFinished()) << arguments.join(' ').toStdString();
-    const int status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    return {status, program.readAllStandardOutput().toStdString(), program.readAllStandardError().toStdString()};
 }
 
 TEST(ServerOptions, ListensOnLoopbackUnlessToldOtherwise) {

@@ -17,6 +17,7 @@
 #include "protocol/paths.h"
 #include "protocol/remote_eval.h"
 #include "protocol/saved_graph.h"
+#include "server/ended_server.h"
 #include "support/running_server.h"
 
 namespace qx {
@@ -279,13 +280,11 @@ TEST_F(Server, ASecondOneDoesNotStartOnItsPortOrWithoutItsKeyAndMakesNothing) {
     };
     for (const auto& [address, certificate, key, complaint] : cases) {
         const std::string store = file("store");
-        QProcess program;
-        program.start(SERVER_PROGRAM,
-                      {"--listen", QString::fromStdString(address), "--cert", QString::fromStdString(certificate),
+        const Ended run =
+            runServer({"--listen", QString::fromStdString(address), "--cert", QString::fromStdString(certificate),
                        "--key", QString::fromStdString(key), "--store", QString::fromStdString(store)});
-        ASSERT_TRUE(program.waitForFinished()) << complaint;
-        EXPECT_EQ(program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, 1) << complaint;
-        EXPECT_EQ(program.readAllStandardError().toStdString(), "quorbitanix-server: " + complaint + "\n");
+        EXPECT_EQ(run.status, 1) << complaint;
+        EXPECT_EQ(run.errors, "quorbitanix-server: " + complaint + "\n");
         EXPECT_FALSE(fs::exists(store)) << complaint;
         fs::remove_all(store);
     }
