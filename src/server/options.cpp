@@ -61,6 +61,13 @@ struct ValuedOption {
     bool (*take)(ServerOptions& options, std::string_view value);
 };
 
+/// Any value names a file or a folder.
+template <std::filesystem::path ServerOptions::*path>
+bool takePath(ServerOptions& options, std::string_view value) {
+    options.*path = value;
+    return true;
+}
+
 constexpr ValuedOption kValuedOptions[] = {
     {"--listen",
      [](ServerOptions& options, std::string_view value) {
@@ -68,21 +75,9 @@ constexpr ValuedOption kValuedOptions[] = {
          if (address) options.address = *address;
          return address.has_value();
      }},
-    {"--cert",
-     [](ServerOptions& options, std::string_view value) {
-         options.certificate = value;
-         return true;
-     }},
-    {"--key",
-     [](ServerOptions& options, std::string_view value) {
-         options.key = value;
-         return true;
-     }},
-    {"--store",
-     [](ServerOptions& options, std::string_view value) {
-         options.store = value;
-         return true;
-     }},
+    {"--cert", takePath<&ServerOptions::certificate>},
+    {"--key", takePath<&ServerOptions::key>},
+    {"--store", takePath<&ServerOptions::store>},
     {"--time-limit",
      [](ServerOptions& options, std::string_view value) {
          const auto seconds = parseNumber<unsigned>(value);
